@@ -1,0 +1,148 @@
+#include "bank.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace bank {
+
+namespace {
+
+constexpr char CodePage[] = "windows-1251";
+
+off_t offsetOf(int record) { return off_t(record - 1) * RecordLength; }
+
+// Encodes one code point at a time so that each one the code page lacks becomes one '?'.
+QByteArray encodeSlowly(const QString& text) {
+    QByteArray out;
+    QStringEncoder encoder(CodePage);
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        encoder.resetState();
+        const QByteArray one = encoder(QStringView(text).mid(i, n));
+        out += encoder.hasError() || one.size() != 1 ? QByteArray("?") : one;
+        i += n;
+    }
+    return out;
+}
+
+}  // namespace
+
+QByteArray encode(const QString& text) {
+    static QStringEncoder encoder(CodePage);
+    encoder.resetState();
+    QByteArray bytes = encoder(text);
+    // The converter marks what it cannot hold with a substitute byte of its own; redo those texts.
+    return encoder.hasError() ? encodeSlowly(text) : bytes;
+}
+
+QString decode(const QByteArray& bytes) {
+    static QStringDecoder decoder(CodePage);
+    decoder.resetState();
+    return decoder(bytes);
+}
+
+Result<File> File::open(const QString& name, Access access) {
+    const int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_CREAT | O_CLOEXEC;
+    const int fd = ::open(QFile::encodeName(name).constData(), flags, 0666);
+    if (fd < 0) return Error{Error::Open, name, QString::fromLocal8Bit(std::strerror(errno))};
+    return File(fd, name);
+}
+
+File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)), name_(std::move(other.name_)) {}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        name_ = std::move(other.name_);
+    }
+    return *this;
+}
+
+File::~File() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+Error File::systemError(Error::Kind kind, int errnum) const {
+    return Error{kind, name_, QString::fromLocal8Bit(std::strerror(errnum))};
+}
+
+Status File::writeRecord(int record, const char* data, int size) {
+    char buffer[RecordLength] = {};  // zero filler
+    std::memcpy(buffer, data, size);
+    const off_t at = offsetOf(record);
+    for (ssize_t done = 0; done < RecordLength;) {
+        const ssize_t n = ::pwrite(fd_, buffer + done, RecordLength - done, at + done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return systemError(Error::Write, n < 0 ? errno : ENOSPC);
+        done += n;
+    }
+    return {};
+}
+
+// Reads what the file holds of the record, the missing tail left zero; gives the bytes read.
+Result<int> File::readRecord(int record, char* buffer) {
+    std::memset(buffer, 0, RecordLength);
+    const off_t at = offsetOf(record);
+    ssize_t done = 0;
+    while (done < RecordLength) {
+        const ssize_t n = ::pread(fd_, buffer + done, RecordLength - done, at + done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return systemError(Error::Read, errno);
+        if (n == 0) break;
+        done += n;
+    }
+    return int(done);
+}
+
+Status File::writeCoordinate(int record, std::int16_t value) {
+    const auto u = static_cast<std::uint16_t>(value);
+    const char bytes[2] = {char(u & 0xFF), char(u >> 8)};
+    return writeRecord(record, bytes, 2);
+}
+
+Status File::writeText(int record, const QString& text) {
+    const QByteArray bytes = encode(text);
+    if (bytes.size() > MaxTextBytes) return Error{Error::TooLong, name_, {}, int(bytes.size())};
+    char data[RecordLength];
+    data[0] = char(bytes.size() & 0xFF);
+    data[1] = char(bytes.size() >> 8);
+    std::memcpy(data + 2, bytes.constData(), bytes.size());
+    return writeRecord(record, data, int(bytes.size()) + 2);
+}
+
+Result<std::int16_t> File::readCoordinate(int record) {
+    char buffer[RecordLength];
+    auto got = readRecord(record, buffer);
+    if (!got.ok()) return got.error();
+    return std::int16_t(std::uint16_t(std::uint8_t(buffer[0]) | std::uint8_t(buffer[1]) << 8));
+}
+
+// A record the file holds only in part reads as if its missing bytes were zero, and a text
+// is never taken from outside its own record: a length above 126, or one running past the
+// end of the file, is cut to the bytes that are really there.
+Result<QString> File::readText(int record) {
+    char buffer[RecordLength];
+    auto got = readRecord(record, buffer);
+    if (!got.ok()) return got.error();
+    const int length = std::uint8_t(buffer[0]) | std::uint8_t(buffer[1]) << 8;
+    const int present = std::max(0, got.value() - 2);
+    return decode(QByteArray(buffer + 2, std::min({length, MaxTextBytes, present})));
+}
+
+Status File::close() {
+    const int fd = std::exchange(fd_, -1);
+    if (fd >= 0 && ::close(fd) != 0) return systemError(Error::Close, errno);
+    return {};
+}
+
+}  // namespace bank

@@ -1,0 +1,34 @@
+# Shared by ./run and ./test: install what is missing, then configure and build in build/.
+# Sourced, not run; expects to be called from the repository's top folder.
+
+packages() { grep -v -e '^#' -e '^[[:space:]]*$' packages.txt; }
+
+install_packages() {
+  local missing=() p
+  for p in $(packages); do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then sudo=(sudo); else
+      echo "These Debian packages are missing: ${missing[*]}" >&2
+      echo "Install them as root (apt-get install ${missing[*]}) or install sudo, then try again." >&2
+      exit 1
+    fi
+  fi
+  echo "Installing: ${missing[*]}"
+  if ! { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
+    echo "Could not install: ${missing[*]}" >&2
+    exit 1
+  fi
+}
+
+# CI builds with sanitizers and turns warnings into errors; a desktop build does neither.
+build() {
+  local ci=OFF
+  [ -n "${CI:-}" ] && ci=ON
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=$ci -DQUIZ_WERROR=$ci >/dev/null
+  cmake --build build "$@"
+}

@@ -1,0 +1,287 @@
+#include "controls.h"
+
+#include "design.h"
+
+#include <QAbstractScrollArea>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace ui {
+
+// ---- Label
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Label::setCaption(const QString& caption) {
+    caption_ = caption;
+    QString shown = caption;
+    setText(shown.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    if (autoSize_) adjustSize();
+}
+
+void Label::setForeColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+}
+
+QColor Label::foreColor() const { return palette().color(QPalette::WindowText); }
+
+void Label::setAutoSize(bool on) {
+    autoSize_ = on;
+    if (on) {
+        setWordWrap(false);
+        adjustSize();
+    }
+}
+
+// ---- Button
+
+Button::Button(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+
+void Button::setBackColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Button, color);
+    setPalette(p);
+}
+
+QColor Button::backColor() const { return palette().color(QPalette::Button); }
+
+// ---- TextBox
+
+TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setFrameShape(QFrame::Box);
+}
+
+void TextBox::setText(const QString& text) {
+    QString plain = text;
+    setPlainText(plain.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+QString TextBox::text() const { return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")); }
+
+void TextBox::setColors(const QColor& back, const QColor& fore) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, back);
+    p.setColor(QPalette::Text, fore);
+    setPalette(p);
+}
+
+// ---- Shape
+
+Shape::Shape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setBorder(Border style, const QColor& color, int widthPixels) {
+    border_ = style;
+    borderColor_ = color;
+    borderWidth_ = widthPixels;
+    update();
+}
+
+void Shape::setFill(const QColor& color) {
+    filled_ = true;
+    fill_ = color;
+    update();
+}
+
+void Shape::setLeft(double twips) { left_ = twips; relayout(); }
+void Shape::setTop(double twips) { top_ = twips; relayout(); }
+void Shape::setWidth(double twips) { width_ = twips; relayout(); }
+void Shape::setHeight(double twips) { height_ = twips; relayout(); }
+
+void Shape::setRect(double left, double top, double width, double height) {
+    left_ = left, top_ = top, width_ = width, height_ = height;
+    relayout();
+}
+
+// The widget is one pixel larger than the shape, so that an outline of width or height 0
+// still shows, as a line or a dot.
+void Shape::relayout() {
+    const QRect r = pixelRect(left_, top_, width_, height_);
+    setGeometry(r.x(), r.y(), r.width() + 1, r.height() + 1);
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRectF box(0, 0, width() - 1, height() - 1);
+    if (kind_ == Kind::Circle) painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(Qt::NoPen);
+    if (border_ != Border::None) {
+        pen = QPen(borderColor_, borderWidth_, border_ == Border::DashDot ? Qt::DashDotLine : Qt::SolidLine);
+        pen.setCosmetic(true);
+    }
+    painter.setPen(pen);
+    painter.setBrush(filled_ ? QBrush(fill_) : QBrush(Qt::NoBrush));
+    if (kind_ == Kind::Circle) {
+        const double side = std::min(box.width(), box.height());
+        painter.drawEllipse(QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side));
+    } else {
+        painter.drawRect(box);
+    }
+}
+
+// ---- Line
+
+Line::Line(QWidget* parent, double x1, double y1, double x2, double y2, int widthPixels, const QColor& color)
+    : QWidget(parent), width_(widthPixels), color_(color) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QPointF a = pixelPoint(x1, y1), b = pixelPoint(x2, y2);
+    const double half = widthPixels / 2.0 + 1;
+    const QRectF bounds = QRectF(a, b).normalized().adjusted(-half, -half, half, half);
+    setGeometry(bounds.toAlignedRect());
+    from_ = a - pos();
+    to_ = b - pos();
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(color_, width_, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(from_, to_);
+}
+
+// ---- ImageBox
+
+ImageBox::ImageBox(QWidget* parent, bool stretch) : QWidget(parent), stretch_(stretch) {
+    setMouseTracking(true);  // moves arrive with no button held as well
+}
+
+void ImageBox::setPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    if (stretch_) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), picture_);
+    } else {
+        painter.drawImage(0, 0, picture_);
+    }
+}
+
+namespace {
+
+int buttonCode(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? ImageBox::LeftButton : 0) | (buttons & Qt::RightButton ? ImageBox::RightButton : 0) |
+           (buttons & Qt::MiddleButton ? ImageBox::MiddleButton : 0);
+}
+
+int shiftCode(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? ImageBox::ShiftMask : 0) | (modifiers & Qt::ControlModifier ? ImageBox::CtrlMask : 0) |
+           (modifiers & Qt::AltModifier ? ImageBox::AltMask : 0);
+}
+
+}  // namespace
+
+void ImageBox::mousePressEvent(QMouseEvent* e) {
+    emit MouseDown(buttonCode(e->button()), shiftCode(e->modifiers()), float(toTwips(e->position().x())), float(toTwips(e->position().y())));
+}
+
+void ImageBox::mouseMoveEvent(QMouseEvent* e) {
+    emit MouseMove(buttonCode(e->buttons()), shiftCode(e->modifiers()), float(toTwips(e->position().x())), float(toTwips(e->position().y())));
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent* e) {
+    emit MouseUp(buttonCode(e->button()), shiftCode(e->modifiers()), float(toTwips(e->position().x())), float(toTwips(e->position().y())));
+}
+
+// ---- Surface
+
+Surface::Surface(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(parent->rect());
+}
+
+void Surface::print(const QString& text) {
+    const double lineHeight = toTwips(QFontMetricsF(font()).height());
+    for (const QString& part : QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'))) {
+        printed_.append({part, currentY_});
+        currentY_ += lineHeight;
+    }
+    update();
+}
+
+void Surface::line(QPointF from, QPointF to, const QColor& color, int widthPixels) {
+    lines_.append({from, to, color, widthPixels});
+    update();
+}
+
+void Surface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetricsF metrics(font());
+    for (const PrintedLine& p : printed_) painter.drawText(QPointF(0, toPixels(p.top) + metrics.ascent()), p.text);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const DrawnLine& l : lines_) {
+        painter.setPen(QPen(l.color, l.width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(pixelPoint(l.from.x(), l.from.y()), pixelPoint(l.to.x(), l.to.y()));
+    }
+}
+
+// ---- FormWindow
+
+FormWindow::FormWindow(const QString& caption, double clientWidth, double clientHeight)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      surface_(nullptr) {
+    setWindowTitle(caption);
+    setFont(defaultFont());
+    QIcon icon;
+    for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/icon-%1.png").arg(size));
+    setWindowIcon(icon);
+    resize(pixelRect(0, 0, clientWidth, clientHeight).size());
+    surface_ = new Surface(this);
+    reporter_ = [this](const QString& message) { QMessageBox::warning(this, windowTitle(), message); };
+}
+
+void FormWindow::setBackground(const QImage& picture, const QColor& backColor) {
+    background_ = picture;
+    backColor_ = backColor;
+    update();
+}
+
+void FormWindow::report(const QString& message) { reporter_(message); }
+
+void FormWindow::showDesign() {
+    showMaximized();
+}
+
+void FormWindow::stack(const QList<QWidget*>& frontToBack) {
+    const auto windowed = [](QWidget* w) { return qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractScrollArea*>(w); };
+    bool surfaceRaised = false;
+    for (auto it = frontToBack.rbegin(); it != frontToBack.rend(); ++it) {
+        if (!surfaceRaised && windowed(*it)) {
+            surface_->raise();
+            surfaceRaised = true;
+        }
+        (*it)->raise();
+    }
+    if (!surfaceRaised) surface_->raise();
+}
+
+void FormWindow::setTabOrder(const QList<QWidget*>& order) {
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void FormWindow::resizeEvent(QResizeEvent*) { surface_->setGeometry(rect()); }
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (backColor_.isValid()) painter.fillRect(rect(), backColor_);
+    if (!background_.isNull()) painter.drawImage(0, 0, background_);
+}
+
+}  // namespace ui

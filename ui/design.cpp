@@ -1,0 +1,96 @@
+#include "design.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <QPalette>
+#include <QRegularExpression>
+#include <QStyleFactory>
+#include <QTime>
+#include <QWidget>
+
+#include <cmath>
+#include <limits>
+
+namespace ui {
+
+QPointF pixelPoint(double xTwips, double yTwips) { return {toPixels(xTwips), toPixels(yTwips)}; }
+
+QRect pixelRect(double left, double top, double width, double height) {
+    const auto px = [](double twips) { return int(std::lround(toPixels(twips))); };
+    return {px(left), px(top), px(width), px(height)};
+}
+
+void place(QWidget* widget, double left, double top, double width, double height) {
+    widget->setGeometry(pixelRect(left, top, width, height));
+}
+
+namespace {
+
+// The Windows system colour indices that the designs use or may use, by their palette role.
+QColor systemColor(int index) {
+    const QPalette palette = QApplication::palette();
+    switch (index) {
+    case 1: return palette.color(QPalette::Dark);               // desktop
+    case 5: return palette.color(QPalette::Base);               // window background
+    case 8: return palette.color(QPalette::Text);               // window text
+    case 13: return palette.color(QPalette::Highlight);         // highlight
+    case 14: return palette.color(QPalette::HighlightedText);   // highlighted text
+    case 15: return palette.color(QPalette::Button);            // button face
+    case 18: return palette.color(QPalette::ButtonText);        // button text
+    default: return palette.color(QPalette::WindowText);
+    }
+}
+
+}  // namespace
+
+QColor color(std::uint32_t value) {
+    if ((value & 0xFF000000u) == 0x80000000u) return systemColor(int(value & 0xFF));
+    return QColor(int(value & 0xFF), int(value >> 8 & 0xFF), int(value >> 16 & 0xFF));
+}
+
+void installFonts() {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial Black"), {QStringLiteral("Roboto Black"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"), {QStringLiteral("Z003"), QStringLiteral("DejaVu Serif")});
+}
+
+QFont designFont(const QString& family, double points, int weight, bool italic) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setWeight(QFont::Weight(weight));
+    font.setItalic(italic);
+    return font;
+}
+
+QFont defaultFont() { return designFont(QStringLiteral("MS Sans Serif"), 8.25); }
+
+void initApplication() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installFonts();
+}
+
+QString timeText() {
+    // The long format is the one with seconds; Qt adds the time zone to it, which a clock does not show.
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
+    return QLocale::system().toString(QTime::currentTime(), format.trimmed());
+}
+
+QString dateText() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+
+bool increment(std::int16_t& value) {
+    if (value == std::numeric_limits<std::int16_t>::max()) return false;
+    ++value;
+    return true;
+}
+
+std::int16_t roundToInt16(float value) {
+    const float rounded = std::nearbyint(value);  // the default rounding mode: halves to even
+    if (!(rounded > std::numeric_limits<std::int16_t>::min())) return std::numeric_limits<std::int16_t>::min();
+    if (rounded > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+    return std::int16_t(rounded);
+}
+
+}  // namespace ui
