@@ -36,6 +36,19 @@ QByteArray encodeSlowly(const QString& text) {
 
 }  // namespace
 
+QString message(const Error& error) {
+    switch (error.kind) {
+    case Error::None: return {};
+    case Error::Open: return QStringLiteral("Не вдалося відкрити файл «%1»: %2").arg(error.file, error.reason);
+    case Error::Read: return QStringLiteral("Не вдалося прочитати файл «%1»: %2").arg(error.file, error.reason);
+    case Error::Write: return QStringLiteral("Не вдалося записати у файл «%1»: %2").arg(error.file, error.reason);
+    case Error::Close: return QStringLiteral("Не вдалося закрити файл «%1»: %2").arg(error.file, error.reason);
+    case Error::TooLong:
+        return QStringLiteral("Текст завдовгий для файлу «%1»: %2 байтів, а вміщується не більше %3").arg(error.file).arg(error.bytes).arg(MaxTextBytes);
+    }
+    return {};
+}
+
 QByteArray encode(const QString& text) {
     static QStringEncoder encoder(CodePage);
     encoder.resetState();

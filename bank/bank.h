@@ -29,6 +29,10 @@ struct Error {
     int bytes = 0;    // for TooLong, the encoded length of the text
 };
 
+// The failure in words for the user, in Ukrainian like both windows: what failed, on
+// which file, and the system's reason.
+QString message(const Error& error);
+
 // A result that must be looked at: either ok, or an error.
 class [[nodiscard]] Status {
 public:

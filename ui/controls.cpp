@@ -16,6 +16,7 @@ namespace ui {
 Label::Label(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);  // a label's caption wraps at word boundaries unless it sizes itself
     setFocusPolicy(Qt::NoFocus);
 }
 
