@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -54,6 +55,16 @@ void Button::setBackColor(const QColor& color) {
 }
 
 QColor Button::backColor() const { return palette().color(QPalette::Button); }
+
+void Button::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    style()->drawItemText(&painter, area, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), text(), QPalette::ButtonText);
+}
 
 // ---- TextBox
 
@@ -278,6 +289,14 @@ void FormWindow::setTabOrder(const QList<QWidget*>& order) {
 }
 
 void FormWindow::resizeEvent(QResizeEvent*) { surface_->setGeometry(rect()); }
+
+// The border is fixed: once maximised, the window cannot be made smaller again. (A fixed
+// size proper would make window managers take the maximised state away.)
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        QMetaObject::invokeMethod(this, [this] { if (isMaximized()) setMinimumSize(size()); }, Qt::QueuedConnection);
+}
 
 void FormWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -30,7 +30,8 @@ private:
     bool autoSize_ = false;
 };
 
-// A push button of the graphical style, which shows its back colour.
+// A push button of the graphical style, which shows its back colour. A caption too long
+// for one line wraps at word boundaries, centred.
 class Button : public QPushButton {
     Q_OBJECT
 public:
@@ -39,6 +40,9 @@ public:
     QString caption() const { return text(); }
     void setBackColor(const QColor& color);
     QColor backColor() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 // A multi-line text box. Its text gives each line break as CR LF, as the bank stores it.
@@ -193,6 +197,7 @@ protected:
     void setTabOrder(const QList<QWidget*>& order);
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void changeEvent(QEvent*) override;
 
 private:
     QImage background_;

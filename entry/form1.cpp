@@ -1,0 +1,200 @@
+#include "form1.h"
+
+#include "bank.h"
+#include "design.h"
+
+#include <QImageReader>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace entry {
+
+using ui::color;
+using ui::designFont;
+using ui::place;
+
+Form1::Form1()
+    : ui::FormWindow(QStringLiteral("Form1"), 14295, 11055),
+      Text1(new ui::TextBox(this)),
+      Command2(new ui::Button(this)),
+      Command1(new ui::Button(this)),
+      Label4(new ui::Label(this)),
+      Label3(new ui::Label(this)),
+      Label1(new ui::Label(this)),
+      Shape1(new ui::Shape(this, ui::Shape::Kind::Rectangle)),
+      Image1(new ui::ImageBox(this, true)),
+      Label2(new ui::Label(this)),
+      Image2(new ui::ImageBox(this, false)),
+      Image3(new ui::ImageBox(this, false)),
+      koord(MaxQuestion + 1) {
+    setBackground(QImage(QStringLiteral(":/entry-background.jpg")));
+
+    place(Text1, 120, 0, 15015, 615);
+    Text1->setText(QStringLiteral("Введи в це вікно текст до запитання при потребі"));
+    Text1->setColors(color(0x00FF0000), color(0x80000005));
+    Text1->setFont(designFont(QStringLiteral("Arial Black"), 12, 700));
+
+    const QFont buttonFont = designFont(QStringLiteral("MS Sans Serif"), 12, 700);
+    place(Command2, -120, 10320, 4695, 615);
+    Command2->setCaption(QStringLiteral("Не натискати !!! Записати  по закінчені вводу"));
+    Command2->setBackColor(color(0x008080FF));
+    Command2->setFont(buttonFont);
+
+    place(Command1, 0, 9960, 4575, 375);
+    Command1->setCaption(QStringLiteral("Вивести зображення на екран"));
+    Command1->setBackColor(color(0x00C0FFFF));
+    Command1->setFont(buttonFont);
+
+    const QFont clockFont = designFont(QStringLiteral("Arial Black"), 14.25, 700);
+    place(Label4, 13080, 10200, 1575, 495);
+    Label4->setCaption(QStringLiteral("Label4"));
+    Label4->setForeColor(color(0x000000FF));
+    Label4->setFont(clockFont);
+
+    place(Label3, 13080, 9840, 1575, 375);
+    Label3->setCaption(QStringLiteral("Label3"));
+    Label3->setForeColor(color(0x000000FF));
+    Label3->setFont(clockFont);
+
+    place(Label1, 4800, 10200, 6735, 495);
+    Label1->setCaption(QStringLiteral("Обведи вірну відповідь прямокутником"));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setForeColor(color(0x00C000C0));
+    Label1->setFont(designFont(QStringLiteral("Monotype Corsiva"), 20.25, 700, true));
+
+    Shape1->setRect(6720, 120, 255, 255);
+    Shape1->setBorder(ui::Shape::Border::DashDot, color(0x80000001), 1);
+
+    place(Image1, 0, 600, 15360, 9375);
+
+    place(Label2, 120, 1920, 15135, 2535);
+    Label2->setCaption(QStringLiteral("Обведи вірну відповідь на запитання №1 прямокутником та введи у вікно саме запитання (при потребі)"));
+    Label2->setForeColor(color(0x8000000E));
+    Label2->setFont(designFont(QStringLiteral("Arial Black"), 26.25, 400));
+
+    place(Image2, 1200, 8160, 900, 1575);
+    Image2->setPicture(QImage(QStringLiteral(":/decor-1.png")));
+    place(Image3, 2880, 8160, 975, 1575);
+    Image3->setPicture(QImage(QStringLiteral(":/decor-2.png")));
+
+    stack({Text1, Command2, Command1, Label4, Label3, Label1, Shape1, Image1, Label2, Image2, Image3});
+    setTabOrder({Command1, Command2, Text1});
+    Command1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Image1, &ui::ImageBox::MouseDown, this, &Form1::Image1_MouseDown);
+    connect(Image1, &ui::ImageBox::MouseMove, this, &Form1::Image1_MouseMove);
+    connect(Image1, &ui::ImageBox::MouseUp, this, &Form1::Image1_MouseUp);
+}
+
+void Form1::Form_Load() {
+    marker = 1;
+    x1 = x2 = Y1 = y2 = 0;
+    Label1->setVisible(false);
+    Label3->setCaption(ui::timeText());
+    Label4->setCaption(ui::dateText());
+}
+
+void Form1::Command1_Click() {
+    // Whatever fails from here on leaves the teacher a way on: a drag re-enables this
+    // button, and the save button stays usable.
+    const auto errorPath = [this] {
+        Command1->setEnabled(false);
+        Command2->setEnabled(true);
+    };
+    Image1->setVisible(true);
+    QImageReader reader(QStringLiteral("мал/") + QString::number(1) + QStringLiteral(".jpg"));
+    const QImage picture = reader.read();
+    if (picture.isNull()) return errorPath();
+    Image1->setPicture(picture);
+    if (k >= MaxQuestion) return errorPath();  // the tables end at question 1000
+    ++k;
+    kin = k;
+    Command1->setEnabled(false);
+    Label1->setVisible(true);
+    Text1->setText(QString::number(k));
+    Text1->selectAll();  // typing the question replaces its number
+    Text1->setFocus();
+}
+
+void Form1::Image1_MouseDown(int, int, float X, float Y) {
+    Label1->setVisible(false);
+    x1 = ui::roundToInt16(X);
+    Y1 = ui::roundToInt16(Y + 600.0f);
+    marker = 100;
+}
+
+void Form1::Image1_MouseMove(int, int, float X, float Y) {
+    if (marker == 1) return;
+    x2 = ui::roundToInt16(X);
+    y2 = ui::roundToInt16(Y + 600.0f);
+    Shape1->setRect(std::min(x1, x2), std::min(Y1, y2), std::abs(x2 - x1), std::abs(y2 - Y1));
+    koord[k][1] = x1;
+    koord[k][2] = x2;
+    koord[k][3] = Y1;
+    koord[k][4] = y2;
+}
+
+void Form1::Image1_MouseUp(int, int, float, float) {
+    marker = 1;
+    zap[k] = Text1->text();
+    Image1->setVisible(false);
+    Label2->setCaption(QStringLiteral("Обведи прямокутником вірну відповідь на запитання №") + QString::number(k + 1));
+    Command1->setEnabled(true);
+}
+
+void Form1::Command2_Click() {
+    const std::int16_t n = kin;
+    // A text the bank cannot hold would stop the save half-way and leave the bank a mix
+    // of this save and an older one, so such a save is refused before any file is touched.
+    QStringList tooLong;
+    for (int q = 1; q <= n; ++q) {
+        const auto bytes = bank::encode(zap[q]).size();
+        if (bytes > bank::MaxTextBytes) tooLong << QStringLiteral("№%1 (%2 байтів)").arg(q).arg(bytes);
+    }
+    if (!tooLong.isEmpty()) {
+        report(QStringLiteral("Нічого не записано: текст запитання може мати не більше %1 байтів.\nЗадовгі тексти: %2.")
+                   .arg(bank::MaxTextBytes)
+                   .arg(tooLong.join(QStringLiteral(", "))));
+        return;
+    }
+    const std::int16_t before = k;
+    int r = 0;
+    for (k = 1; k <= n; ++k) {
+        for (i = 1; i <= 4; ++i) {
+            if (const bank::Status saved = saveRecord(++r); !saved.ok()) {
+                report(QStringLiteral("Запис зупинено. %1.\nЗаписи до цього місця збережено.").arg(bank::message(saved.error())));
+                k = before;  // entry goes on where it was, so the save can be tried again
+                return;
+            }
+        }
+    }
+    printNumber(k);
+    k = 0;
+}
+
+// One record of both files: each file is opened and closed around it, so that a record
+// written is whole in both whatever happens next.
+bank::Status Form1::saveRecord(int record) {
+    auto coordinates = bank::File::open(bank::CoordinateFile);
+    if (!coordinates.ok()) return coordinates.error();
+    auto texts = bank::File::open(bank::TextFile);
+    if (!texts.ok()) return texts.error();
+    bank::File file1 = coordinates.take(), file2 = texts.take();
+    if (auto s = file2.writeText(record, zap[k]); !s.ok()) return s;
+    if (auto s = file1.writeCoordinate(record, koord[k][i]); !s.ok()) return s;
+    printNumber(koord[k][i]);
+    surface()->print(zap[k]);
+    if (auto s = file1.close(); !s.ok()) return s;
+    return file2.close();
+}
+
+// Numbers are echoed with a leading blank for the sign when not negative, and a blank after.
+void Form1::printNumber(int value) {
+    surface()->print((value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value) + QLatin1Char(' '));
+}
+
+}  // namespace entry
