@@ -1,0 +1,499 @@
+// The teacher's window, driven as the teacher drives it: real clicks, drags and keys on a
+// shown Form1, in a scratch working folder holding the sample picture.
+
+#include "bank.h"
+#include "design.h"
+#include "form1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using entry::Form1;
+
+namespace {
+
+QByteArray fileBytes(const QString& name) {
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A point on Image1 given in window twips, as Image1's mouse events see it.
+QPoint onPicture(int xTwips, int yTwips) { return QPoint(xTwips / 15, (yTwips - 600) / 15); }
+
+// Types text as keys; QTest::keyClicks takes Latin-1 letters only.
+void type(QWidget* widget, const QString& text) {
+    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QStringList echo(const Form1& w) {
+    QStringList lines;
+    for (const auto& line : w.surface()->printed()) lines << line.text;
+    return lines;
+}
+
+}  // namespace
+
+class EntryTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<Form1> w;
+    QStringList messages;
+
+    void open() {
+        w = std::make_unique<Form1>();
+        w->setReporter([this](const QString& m) { messages << m; });
+        w->Form_Load();
+        w->setGeometry(0, 0, 1100, 800);  // room for the whole picture box on the test screen
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(w->Image1, button, {}, from);
+        QTest::mouseMove(w->Image1, to);
+        QTest::mouseRelease(w->Image1, button, {}, to);
+    }
+    // One question as the teacher enters it: number it, type its text, drag its rectangle.
+    void enter(const QString& text, QPoint from, QPoint to) {
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (qsizetype n = 0; n < lines.size(); ++n) {
+            if (n > 0) QTest::keyClick(w->Text1, Qt::Key_Return);
+            type(w->Text1, lines[n]);
+        }
+        drag(from, to);
+    }
+    QWidget* control(const QString& name) const {
+        const QList<std::pair<QString, QWidget*>> controls{
+            {"Text1", w->Text1}, {"Command2", w->Command2}, {"Command1", w->Command1}, {"Label4", w->Label4},
+            {"Label3", w->Label3}, {"Label1", w->Label1}, {"Image1", w->Image1}, {"Label2", w->Label2},
+            {"Image2", w->Image2}, {"Image3", w->Image3}};
+        for (const auto& [n, c] : controls)
+            if (n == name) return c;
+        return nullptr;
+    }
+
+private slots:
+    void init();
+    void cleanup();
+    void startUp();
+    void design_data();
+    void design();
+    void numbering();
+    void errorPath_data();
+    void errorPath();
+    void thousandFirstQuestion();
+    void dragDirections_data();
+    void dragDirections();
+    void dragWithoutMove();
+    void anyButtonAndIdleMoves();
+    void coordinateRounding_data();
+    void coordinateRounding();
+    void keyboard();
+    void saveRecordsAndEcho();
+    void saveWithoutQuestions();
+    void laterSaveOverwritesFromRecordOne();
+    void textLimit_data();
+    void textLimit();
+    void fileFailureStopsSave();
+};
+
+void EntryTest::init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QVERIFY(QDir::setCurrent(dir->path()));
+    QVERIFY(QDir().mkdir(QStringLiteral("мал")));
+    QVERIFY(QFile::copy(QStringLiteral(SAMPLE_DIR "/мал/1.jpg"), QStringLiteral("мал/1.jpg")));
+    messages.clear();
+    open();
+}
+
+void EntryTest::cleanup() {
+    w.reset();
+    dir.reset();
+}
+
+void EntryTest::startUp() {
+    QCOMPARE(w->windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(w->marker, 1);
+    QVERIFY(!w->Label1->isVisible());
+    QVERIFY(w->Image1->isVisible());
+    QVERIFY(w->Image1->picture().isNull());
+    QVERIFY(w->Label2->isVisible() && w->Image2->isVisible() && w->Image3->isVisible());
+    QCOMPARE(w->Label4->caption(), ui::dateText());
+    QVERIFY(w->Label3->caption().contains(QLatin1Char(':')));
+    QCOMPARE(QApplication::focusWidget(), w->Command1);
+    QVERIFY(w->Command1->isEnabled() && w->Command2->isEnabled());
+    QVERIFY(!w->Timer1.isActive());
+    // No minimise or maximise box; the design opens maximised.
+    QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    w->showDesign();
+    QTRY_VERIFY(w->isMaximized());
+}
+
+void EntryTest::design_data() {
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("colour");  // text colour of labels, back colour of buttons and the text box
+    const auto row = [](const char* name, QRect r, const QString& caption, QColor colour) {
+        QTest::newRow(name) << r << caption << colour;
+    };
+    row("Text1", {120, 0, 15015, 615}, QStringLiteral("Введи в це вікно текст до запитання при потребі"), QColor(0, 0, 255));
+    row("Command2", {-120, 10320, 4695, 615}, QStringLiteral("Не натискати !!! Записати  по закінчені вводу"), QColor(255, 128, 128));
+    row("Command1", {0, 9960, 4575, 375}, QStringLiteral("Вивести зображення на екран"), QColor(255, 255, 192));
+    row("Label4", {13080, 10200, 1575, 495}, ui::dateText(), QColor(255, 0, 0));
+    row("Label1", {4800, 10200, 6735, 495}, QStringLiteral("Обведи вірну відповідь прямокутником"), QColor(192, 0, 192));
+    row("Label2", {120, 1920, 15135, 2535},
+        QStringLiteral("Обведи вірну відповідь на запитання №1 прямокутником та введи у вікно саме запитання (при потребі)"),
+        QApplication::palette().color(QPalette::HighlightedText));
+    row("Image1", {0, 600, 15360, 9375}, {}, {});
+    row("Image2", {1200, 8160, 900, 1575}, {}, {});
+    row("Image3", {2880, 8160, 975, 1575}, {}, {});
+}
+
+void EntryTest::design() {
+    QWidget* control = this->control(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(control);
+    QFETCH(QRect, twips);
+    QFETCH(QString, caption);
+    QFETCH(QColor, colour);
+    QCOMPARE(control->geometry(), ui::pixelRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    if (auto* label = qobject_cast<ui::Label*>(control)) {
+        QCOMPARE(label->caption(), caption);
+        QCOMPARE(label->foreColor(), colour);
+    } else if (auto* button = qobject_cast<ui::Button*>(control)) {
+        QCOMPARE(button->caption(), caption);
+        QCOMPARE(button->backColor(), colour);
+    } else if (auto* box = qobject_cast<ui::TextBox*>(control)) {
+        QCOMPARE(box->text(), caption);
+        QCOMPARE(box->palette().color(QPalette::Base), colour);
+    }
+}
+
+void EntryTest::numbering() {
+    // Fonts as designed.
+    QCOMPARE(w->Label1->font().family(), QStringLiteral("Monotype Corsiva"));
+    QVERIFY(w->Label1->font().italic() && w->Label1->font().bold());
+    QCOMPARE(w->Label2->font().pointSizeF(), 26.25);
+    QCOMPARE(w->Label2->font().weight(), QFont::Normal);
+    // Stacking: the band over the picture, the picture over the prompt and the decorations.
+    const QObjectList order = w->children();
+    QVERIFY(order.indexOf(w->Shape1) > order.indexOf(w->Image1));
+    QVERIFY(order.indexOf(w->Image1) > order.indexOf(w->Label2));
+    QVERIFY(order.indexOf(w->Text1) > order.indexOf(w->surface()));
+
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(w->k, 1);
+    QCOMPARE(w->kin, 1);
+    QCOMPARE(w->Text1->text(), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), w->Text1);
+    QVERIFY(!w->Command1->isEnabled());
+    QVERIFY(w->Label1->isVisible());
+    QVERIFY(!w->Image1->picture().isNull());
+
+    drag(onPicture(1500, 1500), onPicture(3000, 3000));
+    QVERIFY(w->Command1->isEnabled());
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    drag(onPicture(1500, 1500), onPicture(3000, 3000));
+    QCOMPARE(w->Label2->caption(), QStringLiteral("Обведи прямокутником вірну відповідь на запитання №3"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(w->Text1->text(), QStringLiteral("3"));
+    QCOMPARE(w->k, 3);
+
+    // After a save the numbers start again from 1.
+    drag(onPicture(1500, 1500), onPicture(3000, 3000));
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QCOMPARE(w->k, 0);
+    QCOMPARE(w->kin, 3);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(w->k, 1);
+    QCOMPARE(w->kin, 1);
+    QCOMPARE(w->Text1->text(), QStringLiteral("1"));
+}
+
+void EntryTest::errorPath_data() {
+    QTest::addColumn<QString>("breakPicture");
+    QTest::addColumn<bool>("afterFirstQuestion");
+    QTest::newRow("no folder") << "folder" << false;
+    QTest::newRow("no file") << "file" << false;
+    QTest::newRow("not a picture") << "text" << false;
+    QTest::newRow("no file, second question") << "file" << true;
+}
+
+void EntryTest::errorPath() {
+    QFETCH(QString, breakPicture);
+    QFETCH(bool, afterFirstQuestion);
+    if (afterFirstQuestion) enter(QStringLiteral("Перше"), onPicture(1500, 1500), onPicture(3000, 3000));
+    const QImage before = w->Image1->picture();
+    const QString textBefore = w->Text1->text();
+    const std::int16_t kBefore = w->k;
+
+    if (breakPicture == QLatin1String("folder")) QVERIFY(QDir(QStringLiteral("мал")).removeRecursively());
+    if (breakPicture == QLatin1String("file")) QVERIFY(QFile::remove(QStringLiteral("мал/1.jpg")));
+    if (breakPicture == QLatin1String("text")) {
+        QFile f(QStringLiteral("мал/1.jpg"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("this is no picture");
+    }
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QVERIFY(messages.isEmpty());
+    QVERIFY(w->Image1->isVisible());
+    QCOMPARE(w->Image1->picture(), before);
+    QCOMPARE(w->k, kBefore);
+    QCOMPARE(w->kin, kBefore);
+    QCOMPARE(w->Text1->text(), textBefore);
+    QVERIFY(!w->Command1->isEnabled());
+    QVERIFY(w->Command2->isEnabled());
+
+    // The way on is a drag on the still visible picture box: it rewrites question k.
+    drag(onPicture(4500, 4500), onPicture(6000, 6000));
+    QVERIFY(w->Command1->isEnabled());
+    QCOMPARE(w->koord[kBefore][1], 4500);
+    QCOMPARE(w->koord[kBefore][4], 6000);
+}
+
+void EntryTest::thousandFirstQuestion() {
+    w->k = 1000;
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(w->k, 1000);
+    QVERIFY(!w->Command1->isEnabled());
+    QVERIFY(w->Command2->isEnabled());
+}
+
+void EntryTest::dragDirections_data() {
+    QTest::addColumn<QPoint>("from");  // window twips
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QRectF>("band");  // left, top, width, height in twips
+    QTest::newRow("top-left to bottom-right") << QPoint(1500, 1200) << QPoint(4500, 3000) << QRectF(1500, 1200, 3000, 1800);
+    QTest::newRow("bottom-left to top-right") << QPoint(1500, 3000) << QPoint(4500, 1200) << QRectF(1500, 1200, 3000, 1800);
+    QTest::newRow("top-right to bottom-left") << QPoint(4500, 1200) << QPoint(1500, 3000) << QRectF(1500, 1200, 3000, 1800);
+    QTest::newRow("bottom-right to top-left") << QPoint(4500, 3000) << QPoint(1500, 1200) << QRectF(1500, 1200, 3000, 1800);
+    QTest::newRow("straight up") << QPoint(3000, 4500) << QPoint(3000, 1500) << QRectF(3000, 1500, 0, 3000);
+    QTest::newRow("back where it began") << QPoint(3000, 3000) << QPoint(3000, 3000) << QRectF(3000, 3000, 0, 0);
+    QTest::newRow("left column to top row") << QPoint(0, 1500) << QPoint(1500, 600) << QRectF(0, 600, 1500, 900);
+    QTest::newRow("past the left edge") << QPoint(1500, 1500) << QPoint(-150, 3000) << QRectF(-150, 1500, 1650, 1500);
+}
+
+void EntryTest::dragDirections() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QRectF, band);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mousePress(w->Image1, Qt::LeftButton, {}, onPicture(from.x(), from.y()));
+    QVERIFY(!w->Label1->isVisible());
+    QCOMPARE(w->marker, 100);
+    QTest::mouseMove(w->Image1, onPicture(to.x(), to.y()));
+    QCOMPARE(QRectF(w->Shape1->left(), w->Shape1->top(), w->Shape1->width(), w->Shape1->height()), band);
+    QCOMPARE(w->Shape1->geometry().topLeft(), ui::pixelRect(band.x(), band.y(), 0, 0).topLeft());
+    // The release point is not read: the rectangle ends at the last move.
+    QTest::mouseRelease(w->Image1, Qt::LeftButton, {}, onPicture(7500, 7500));
+    const std::array<std::int16_t, 4> stored{w->koord[1][1], w->koord[1][2], w->koord[1][3], w->koord[1][4]};
+    QCOMPARE(stored, (std::array<std::int16_t, 4>{std::int16_t(from.x()), std::int16_t(to.x()), std::int16_t(from.y()), std::int16_t(to.y())}));
+    QCOMPARE(w->marker, 1);
+    QCOMPARE(w->zap[1], QStringLiteral("1"));  // nothing typed: its own number
+    QVERIFY(!w->Image1->isVisible());
+    QVERIFY(w->Command1->isEnabled());
+    QCOMPARE(w->Label2->caption(), QStringLiteral("Обведи прямокутником вірну відповідь на запитання №2"));
+    // The band stays where the drag left it, over the picture at the next question.
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(w->Shape1->left(), band.x());
+    QVERIFY(w->Shape1->isVisible());
+}
+
+void EntryTest::dragWithoutMove() {
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    type(w->Text1, QStringLiteral("Де сонце?"));
+    QTest::mousePress(w->Image1, Qt::LeftButton, {}, onPicture(1500, 1500));
+    QTest::mouseRelease(w->Image1, Qt::LeftButton, {}, onPicture(1500, 1500));
+    QCOMPARE(w->x1, 1500);
+    QCOMPARE(w->Y1, 1500);
+    for (int c = 1; c <= 4; ++c) QCOMPARE(w->koord[1][c], 0);
+    QCOMPARE(w->Shape1->left(), 6720.0);  // still at its design place
+    QCOMPARE(w->zap[1], QStringLiteral("Де сонце?"));
+    QVERIFY(!w->Image1->isVisible());
+    QVERIFY(w->Command1->isEnabled());
+}
+
+void EntryTest::anyButtonAndIdleMoves() {
+    // Moves with no press before them change nothing.
+    QTest::mouseMove(w->Image1, onPicture(3000, 3000));
+    QTest::mouseMove(w->Image1, onPicture(4500, 4500));
+    QCOMPARE(w->x2, 0);
+    QCOMPARE(w->Shape1->left(), 6720.0);
+    QCOMPARE(w->koord[0][2], 0);
+
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        drag(onPicture(1500, 1500), onPicture(3000, 4500), button);
+        QCOMPARE(w->koord[w->k][2], 3000);
+        QCOMPARE(w->koord[w->k][4], 4500);
+        QVERIFY(w->Command1->isEnabled());
+    }
+    // After the release, moves are idle again.
+    QTest::mouseMove(w->Image1, onPicture(6000, 6000));
+    QCOMPARE(w->x2, 3000);
+}
+
+void EntryTest::coordinateRounding_data() {
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<int>("x1");
+    QTest::addColumn<int>("Y1");
+    QTest::newRow("halves to even") << 2.5f << 0.5f << 2 << 600;
+    QTest::newRow("odd halves up") << 3.5f << 1.5f << 4 << 602;
+    QTest::newRow("negative") << -2.5f << -700.5f << -2 << -100;
+    QTest::newRow("beyond 16 bits saturates") << 40000.0f << 32500.0f << 32767 << 32767;
+    QTest::newRow("below 16 bits saturates") << -40000.0f << -40000.0f << -32768 << -32768;
+}
+
+void EntryTest::coordinateRounding() {
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(int, x1);
+    QFETCH(int, Y1);
+    w->Image1_MouseDown(1, 0, x, y);
+    QCOMPARE(w->x1, x1);
+    QCOMPARE(w->Y1, Y1);
+}
+
+void EntryTest::keyboard() {
+    QCOMPARE(QApplication::focusWidget(), w->Command1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->Command2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->Text1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->Command1);
+
+    // A disabled Command1 is passed over; Enter in the text box starts a new line.
+    QTest::keyClick(w->Command1, Qt::Key_Space);
+    QCOMPARE(w->k, 1);
+    QCOMPARE(QApplication::focusWidget(), w->Text1);
+    type(w->Text1, QStringLiteral("Рядок"));
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    type(w->Text1, QStringLiteral("другий"));
+    QCOMPARE(w->Text1->text(), QStringLiteral("Рядок\r\nдругий"));
+    QTest::keyClick(w->Text1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->Command2);
+    QTest::keyClick(w->Command2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->Text1);
+}
+
+void EntryTest::saveRecordsAndEcho() {
+    enter(QStringLiteral("Так"), onPicture(1200, 1200), onPicture(3000, 2400));
+    enter(QStringLiteral("Рядок\nдругий"), onPicture(1500, 1500), onPicture(-120, 3000));
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QVERIFY(messages.isEmpty());
+
+    const QByteArray coords = fileBytes(bank::CoordinateFile), texts = fileBytes(bank::TextFile);
+    QCOMPARE(coords.size(), 8 * 128);
+    QCOMPARE(texts.size(), 8 * 128);
+    const std::array<std::int16_t, 8> expected{1200, 3000, 1200, 2400, 1500, -120, 1500, 3000};
+    for (int r = 1; r <= 8; ++r) {
+        const QByteArray record = coords.mid((r - 1) * 128, 128);
+        QCOMPARE(std::int16_t(std::uint8_t(record[0]) | std::uint8_t(record[1]) << 8), expected[r - 1]);
+        const QByteArray text = r <= 4 ? QByteArray("\x03\x00\xD2\xE0\xEA", 5) : QByteArray("\x0D\x00\xD0\xFF\xE4\xEE\xEA\x0D\x0A", 9);
+        QCOMPARE(texts.mid((r - 1) * 128, text.size()), text);
+    }
+
+    const QStringList lines = echo(*w);
+    QCOMPARE(lines.size(), 8 + 4 * 3 + 1);  // the two-line text echoes as two lines
+    QCOMPARE(lines.mid(0, 4), (QStringList{" 1200 ", "Так", " 3000 ", "Так"}));
+    QCOMPARE(lines.mid(8, 4), (QStringList{" 1500 ", "Рядок", "другий", "-120 "}));
+    QCOMPARE(lines.last(), QStringLiteral(" 3 "));
+    QCOMPARE(w->k, 0);
+    QCOMPARE(w->kin, 2);
+    // Each line one below the other from the top; a second save continues below.
+    QVERIFY(w->surface()->printed().at(1).top > w->surface()->printed().at(0).top);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QCOMPARE(echo(*w).size(), 2 * lines.size());
+    QVERIFY(w->surface()->printed().at(lines.size()).top > w->surface()->printed().at(lines.size() - 1).top);
+    QCOMPARE(fileBytes(bank::CoordinateFile), coords);
+}
+
+void EntryTest::saveWithoutQuestions() {
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QVERIFY(!QFile::exists(bank::CoordinateFile));
+    QVERIFY(!QFile::exists(bank::TextFile));
+    QCOMPARE(echo(*w), QStringList{" 1 "});
+    QCOMPARE(w->k, 0);
+}
+
+void EntryTest::laterSaveOverwritesFromRecordOne() {
+    for (int q = 1; q <= 5; ++q) enter(QStringLiteral("Питання %1").arg(q), onPicture(150 * q, 1500), onPicture(3000 + 150 * q, 3000));
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    const QByteArray first = fileBytes(bank::CoordinateFile), firstTexts = fileBytes(bank::TextFile);
+    enter(QStringLiteral("Нове"), onPicture(4500, 4500), onPicture(6000, 6000));
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    const QByteArray second = fileBytes(bank::CoordinateFile), secondTexts = fileBytes(bank::TextFile);
+    QCOMPARE(second.size(), 2560);
+    QCOMPARE(secondTexts.size(), 2560);
+    QCOMPARE(second.mid(512), first.mid(512));
+    QCOMPARE(secondTexts.mid(512), firstTexts.mid(512));
+    QCOMPARE(second.left(2), QByteArray("\x94\x11", 2));  // 4500
+    QCOMPARE(secondTexts.mid(2, 8), bank::encode(QStringLiteral("Нове")).append(QByteArray(4, 0)));
+}
+
+void EntryTest::textLimit_data() {
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("126 bytes") << 126 << true;
+    QTest::newRow("127 bytes") << 127 << false;
+}
+
+void EntryTest::textLimit() {
+    QFETCH(int, bytes);
+    QFETCH(bool, saved);
+    // An older bank that a refused save must leave as it was.
+    {
+        auto f = bank::File::open(bank::TextFile);
+        QVERIFY(f.ok());
+        bank::File file = f.take();
+        QVERIFY(file.writeText(1, QStringLiteral("старе")).ok());
+        QVERIFY(file.close().ok());
+    }
+    const QByteArray before = fileBytes(bank::TextFile);
+    enter(QStringLiteral("Коротке"), onPicture(1500, 1500), onPicture(3000, 3000));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    w->Text1->setText(QString(bytes, QChar(u'ї')));
+    drag(onPicture(1500, 1500), onPicture(3000, 3000));
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    if (saved) {
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(fileBytes(bank::TextFile).mid(4 * 128, 2), QByteArray("\x7E\x00", 2));
+        QCOMPARE(w->k, 0);
+    } else {
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains(QStringLiteral("№2 (127 байтів)")));
+        QVERIFY(messages[0].contains(QStringLiteral("126")));
+        QVERIFY(!messages[0].contains(QStringLiteral("№1 ")));
+        QCOMPARE(fileBytes(bank::TextFile), before);
+        QVERIFY(!QFile::exists(bank::CoordinateFile));
+        QVERIFY(echo(*w).isEmpty());
+        QCOMPARE(w->k, 2);
+    }
+}
+
+void EntryTest::fileFailureStopsSave() {
+    enter(QStringLiteral("Перше"), onPicture(1500, 1500), onPicture(3000, 3000));
+    QVERIFY(QDir().mkdir(bank::TextFile));  // "2.txt" cannot be opened as a file
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains(QStringLiteral("«2.txt»")));
+    QVERIFY(echo(*w).isEmpty());
+    QCOMPARE(w->k, 1);
+    QVERIFY(w->isVisible());
+    // The teacher mends it and saves again.
+    QVERIFY(QDir().rmdir(bank::TextFile));
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(fileBytes(bank::TextFile).size(), 4 * 128);
+}
+
+QTEST_MAIN(EntryTest)
+#include "entry_test.moc"
