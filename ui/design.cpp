@@ -31,7 +31,7 @@ namespace {
 QColor systemColor(int index) {
     const QPalette palette = QApplication::palette();
     switch (index) {
-    case 1: return palette.color(QPalette::Dark);               // desktop
+    case 1: return palette.color(QPalette::Highlight);          // desktop: the palette has none; its accent comes closest
     case 5: return palette.color(QPalette::Base);               // window background
     case 8: return palette.color(QPalette::Text);               // window text
     case 13: return palette.color(QPalette::Highlight);         // highlight
