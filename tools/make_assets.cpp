@@ -17,6 +17,7 @@
 #include <QRadialGradient>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -203,10 +204,12 @@ QImage icon(const IconMeasures& m) {
     painter.drawEllipse(QRectF(picture.left() + 0.35 * w, picture.top() + 0.55 * h, 0.9 * w, 0.8 * h));
     painter.setBrush(colour(5));
     painter.drawEllipse(QRectF(picture.left() - 0.3 * w, picture.top() + 0.65 * h, 1.0 * w, 0.8 * h));
-    // A sun as a square with its corners cut: at these sizes rounder than any drawn circle.
-    const int sun = m.size / 8, sunX = picture.left() + int(0.12 * w), sunY = picture.top() + int(0.14 * h);
-    painter.fillRect(sunX + 1, sunY, sun - 2, sun, colour(7));
-    painter.fillRect(sunX, sunY + 1, sun, sun - 2, colour(7));
+    // A sun as a square with its corners cut off: at these sizes rounder than any drawn circle.
+    const int sun = m.size / 6, sunX = picture.left() + int(0.12 * w), sunY = picture.top() + int(0.14 * h);
+    const int cut = std::max(1, sun / 4);
+    painter.fillRect(sunX + cut, sunY, sun - 2 * cut, sun, colour(7));
+    painter.fillRect(sunX, sunY + cut, sun, sun - 2 * cut, colour(7));
+    painter.fillRect(sunX + 1, sunY + 1, sun - 2, sun - 2, colour(7));
     painter.setClipping(false);
 
     // The cross-hair: a white halo first so it reads on the sky, the hill and the frame alike.
