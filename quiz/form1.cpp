@@ -4,6 +4,7 @@
 #include "draw.h"
 #include "multimedia.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <algorithm>
@@ -60,6 +61,7 @@ QString rating(std::int16_t grade) {
 }
 
 QString pictureProblem(const QImageReader& reader) {
+    if (QFileInfo(reader.fileName()).isDir()) return QStringLiteral("це тека, а не файл");
     switch (reader.error()) {
     case QImageReader::FileNotFoundError: return QStringLiteral("файлу немає");
     case QImageReader::DeviceError: return QStringLiteral("файл не читається");
@@ -105,7 +107,7 @@ Form1::Form1()
     Command1->setBackColor(color(0x00E0E0E0));
 
     place(Label8, 12840, 10680, 1935, 255);
-    Label8->setCaption(QStringLiteral("Вікторина на малюнку"));
+    Label8->setCaption(QStringLiteral("Шкільна вікторина"));
 
     place(Label7, 12720, 360, 2535, 375);
     Label7->setCaption(QStringLiteral("Час на відповідь обмежено"));

@@ -1,0 +1,253 @@
+// Loading the question bank at start-up: where it stops, what it keeps, and the failures
+// that end the program.
+
+#include "bank.h"
+#include "design.h"
+#include "quiz_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+using quiz::Form1;
+using namespace quiztest;
+
+namespace {
+
+QByteArray fileBytes(const QString& name) {
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// n complete questions' coordinates, none of them 0, then whatever follows.
+QList<std::int16_t> completeQuestions(int n, const QList<std::int16_t>& after = {}) {
+    QList<std::int16_t> records;
+    for (int r = 1; r <= 4 * n; ++r) records << std::int16_t(100 + r);
+    return records + after;
+}
+
+}  // namespace
+
+class QuizLoadTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Folder> folder;
+
+private slots:
+    void init() {
+        folder = std::make_unique<Folder>();
+        QVERIFY(folder->ok());
+    }
+    void cleanup() { folder.reset(); }
+
+    void whereLoadingStops_data();
+    void whereLoadingStops();
+    void missingBankCreatedEmpty();
+    void keepsRectanglesAndTexts();
+    void textOfTheStoppingRecordIsRead();
+    void shortOrAbsentTextFile_data();
+    void shortOrAbsentTextFile();
+    void recordsOfAnEarlierLongerSave();
+    void atMostAHundredQuestions_data();
+    void atMostAHundredQuestions();
+    void failures_data();
+    void failures();
+    void missingPictureAfterTheBank();
+};
+
+void QuizLoadTest::whereLoadingStops_data() {
+    QTest::addColumn<QList<std::int16_t>>("records");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("i");
+    QTest::addColumn<int>("schet");
+    QTest::newRow("empty bank") << QList<std::int16_t>{} << 1 << 1 << 0;
+    QTest::newRow("first coordinate 0") << QList<std::int16_t>{0, 900, 1200, 2000} << 1 << 1 << 0;
+    QTest::newRow("one question") << completeQuestions(1) << 2 << 1 << 1;
+    QTest::newRow("five questions") << completeQuestions(5) << 6 << 1 << 5;
+    QTest::newRow("99 questions") << completeQuestions(99) << 100 << 1 << 99;
+    QTest::newRow("question 3, coordinate 2 is 0") << completeQuestions(2, {300, 0, 900, 1000}) << 3 << 2 << 2;
+    QTest::newRow("question 3, coordinate 3 is 0") << completeQuestions(2, {300, 600, 0, 1000}) << 3 << 3 << 2;
+    QTest::newRow("question 3, coordinate 4 is 0") << completeQuestions(2, {300, 600, 900, 0}) << 3 << 4 << 3;
+    QTest::newRow("a zero after it ends the bank there") << completeQuestions(2, {0, 600, 900, 1000, 1, 2, 3, 4}) << 3 << 1 << 2;
+    QTest::newRow("negative coordinates") << QList<std::int16_t>{-120, -1, -32768, 32767, 5} << 2 << 2 << 1;
+}
+
+void QuizLoadTest::whereLoadingStops() {
+    QFETCH(QList<std::int16_t>, records);
+    QFETCH(int, k);
+    QFETCH(int, i);
+    QFETCH(int, schet);
+    QVERIFY(writeCoordinates(records));
+    Window window;
+    QVERIFY(window.open());
+    QCOMPARE(window.w->k, k);
+    QCOMPARE(window.w->i, i);
+    QCOMPARE(window.w->schet, schet);
+    // Every record read is kept, the stopping one included; nothing beyond it.
+    const int read = 4 * (k - 1) + i;
+    for (int r = 1; r <= read + 4; ++r)
+        QCOMPARE(window.w->koord[(r - 1) / 4 + 1][(r - 1) % 4 + 1], r <= read && r <= records.size() ? records[r - 1] : std::int16_t(0));
+    QVERIFY(window.messages.isEmpty());
+}
+
+void QuizLoadTest::missingBankCreatedEmpty() {
+    Window window;
+    QVERIFY(window.open());
+    for (const QString& name : {bank::CoordinateFile, bank::TextFile}) {
+        QVERIFY(QFileInfo::exists(name));
+        QCOMPARE(QFileInfo(name).size(), 0);
+    }
+    QCOMPARE(window.w->k, std::int16_t(1));
+    QCOMPARE(window.w->i, std::int16_t(1));
+    QCOMPARE(window.w->schet, std::int16_t(0));
+    QCOMPARE(window.w->Command2->caption(), QStringLiteral("Запитання №1"));
+    QCOMPARE(window.w->Image1->picture().size(), QSize(1024, 625));
+    QVERIFY(window.w->Image1->isHidden());
+    QCOMPARE(window.w->Label6->caption(), ui::dateText());
+}
+
+void QuizLoadTest::keepsRectanglesAndTexts() {
+    const QList<Question> questions{{300, 900, 1200, 1800, QStringLiteral("Де сонце?")},
+                                    {4500, 3000, 6000, 5000, QStringLiteral("Покажи будинок")},
+                                    {15, 15360, 615, 9975, QStringLiteral("Рядок один\r\nРядок два")}};
+    QVERIFY(writeBank(questions));
+    const QByteArray coordinates = fileBytes(bank::CoordinateFile), texts = fileBytes(bank::TextFile);
+    Window window;
+    QVERIFY(window.open());
+    QCOMPARE(window.w->schet, std::int16_t(3));
+    for (int q = 1; q <= 3; ++q) {
+        const Question& question = questions[q - 1];
+        QCOMPARE(window.w->koord[q][1], question.x1);
+        QCOMPARE(window.w->koord[q][2], question.x2);
+        QCOMPARE(window.w->koord[q][3], question.Y1);
+        QCOMPARE(window.w->koord[q][4], question.y2);
+        QCOMPARE(window.w->zap[q], question.text);
+    }
+    QVERIFY(window.w->zap[4].isEmpty());
+    // The quiz only reads the bank.
+    QCOMPARE(fileBytes(bank::CoordinateFile), coordinates);
+    QCOMPARE(fileBytes(bank::TextFile), texts);
+}
+
+void QuizLoadTest::textOfTheStoppingRecordIsRead() {
+    QList<Question> questions = numberedQuestions(3);
+    questions[2].x2 = 0;  // question 3 stops loading at its coordinate 2
+    QVERIFY(writeBank(questions));
+    Window window;
+    QVERIFY(window.open());
+    QCOMPARE(window.w->schet, std::int16_t(2));
+    QCOMPARE(window.w->zap[3], QStringLiteral("Запитання 3"));
+}
+
+// Only the coordinates decide where the bank ends.
+void QuizLoadTest::shortOrAbsentTextFile_data() {
+    QTest::addColumn<int>("texts");  // questions whose texts "2.txt" holds; -1 absent
+    QTest::newRow("absent") << -1;
+    QTest::newRow("empty") << 0;
+    QTest::newRow("two of four") << 2;
+}
+
+void QuizLoadTest::shortOrAbsentTextFile() {
+    QFETCH(int, texts);
+    QVERIFY(writeBank(numberedQuestions(4)));
+    QVERIFY(QFile::remove(bank::TextFile));
+    if (texts >= 0) QVERIFY(writeBank(numberedQuestions(texts)));
+    Window window;
+    QVERIFY(window.open());
+    QCOMPARE(window.w->k, std::int16_t(5));
+    QCOMPARE(window.w->i, std::int16_t(1));
+    QCOMPARE(window.w->schet, std::int16_t(4));
+    for (int q = 1; q <= 4; ++q) QCOMPARE(window.w->zap[q], q <= texts ? QStringLiteral("Запитання %1").arg(q) : QString());
+}
+
+void QuizLoadTest::recordsOfAnEarlierLongerSave() {
+    QVERIFY(writeBank(numberedQuestions(5)));
+    QList<Question> later = numberedQuestions(3);
+    for (Question& q : later) q.text += QStringLiteral(" (нове)");
+    QVERIFY(writeBank(later));
+    Window window;
+    QVERIFY(window.open());
+    QCOMPARE(window.w->schet, std::int16_t(5));
+    QCOMPARE(window.w->zap[3], QStringLiteral("Запитання 3 (нове)"));
+    QCOMPARE(window.w->zap[5], QStringLiteral("Запитання 5"));
+}
+
+void QuizLoadTest::atMostAHundredQuestions_data() {
+    QTest::addColumn<int>("questions");
+    QTest::newRow("100") << 100;
+    QTest::newRow("120") << 120;
+}
+
+void QuizLoadTest::atMostAHundredQuestions() {
+    QFETCH(int, questions);
+    QVERIFY(writeBank(numberedQuestions(questions)));
+    Window window;
+    QVERIFY(window.open());
+    QCOMPARE(window.w->k, std::int16_t(101));
+    QCOMPARE(window.w->i, std::int16_t(5));
+    QCOMPARE(window.w->schet, std::int16_t(100));
+    QCOMPARE(window.w->zap[100], QStringLiteral("Запитання 100"));
+    // Records 401 onward are never read.
+    QVERIFY(window.w->zap[101].isEmpty());
+    QCOMPARE(window.w->koord[101][1], std::int16_t(0));
+}
+
+// A bank file or a picture that cannot be read: one message naming the file, in Ukrainian,
+// and a load that tells the program to end.
+void QuizLoadTest::failures_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("1.txt cannot be opened") << "loop 1.txt" << "1.txt" << "Не вдалося відкрити файл";
+    QTest::newRow("2.txt cannot be opened") << "loop 2.txt" << "2.txt" << "Не вдалося відкрити файл";
+    QTest::newRow("1.txt is a folder") << "folder 1.txt" << "1.txt" << "Не вдалося відкрити файл";
+    QTest::newRow("2.txt is a folder") << "folder 2.txt" << "2.txt" << "Не вдалося відкрити файл";
+    QTest::newRow("1.txt cannot be read") << "unreadable 1.txt" << "1.txt" << "Не вдалося прочитати файл";
+    QTest::newRow("2.txt cannot be read") << "unreadable 2.txt" << "2.txt" << "Не вдалося прочитати файл";
+    QTest::newRow("picture missing") << "remove мал/1.jpg" << "мал/1.jpg" << "Не вдалося завантажити малюнок";
+    QTest::newRow("picture broken") << "garble мал/1.jpg" << "мал/1.jpg" << "Не вдалося завантажити малюнок";
+    QTest::newRow("picture is a folder") << "folder мал/1.jpg" << "мал/1.jpg" << "Не вдалося завантажити малюнок";
+}
+
+void QuizLoadTest::failures() {
+    QFETCH(QString, what);
+    QFETCH(QString, named);
+    QFETCH(QString, says);
+    QVERIFY(writeBank(numberedQuestions(2)));
+    const QString verb = what.section(QLatin1Char(' '), 0, 0), name = what.section(QLatin1Char(' '), 1);
+    if (verb != QLatin1String("garble")) QVERIFY(QFile::remove(name));
+    if (verb == QLatin1String("loop")) QVERIFY(QFile::link(name, name));  // opening it fails: too many links
+    if (verb == QLatin1String("folder")) QVERIFY(QDir().mkdir(name));
+    // Opens, but its first bytes are no memory of the process, so reading them fails.
+    if (verb == QLatin1String("unreadable")) QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), name));
+    if (verb == QLatin1String("garble")) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("not a picture at all");
+    }
+    Window window;
+    QVERIFY(!window.w->Form_Load());
+    QCOMPARE(window.messages.size(), 1);
+    const QString message = window.messages.first();
+    QVERIFY2(message.contains(QStringLiteral("«%1»").arg(named)), qPrintable(message));
+    QVERIFY2(message.startsWith(says), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Вікторину не можна почати")), qPrintable(message));
+}
+
+// The bank is read before the picture: absent bank files exist afterwards, empty, and the
+// steps after the picture are not carried out.
+void QuizLoadTest::missingPictureAfterTheBank() {
+    QVERIFY(QFile::remove(QStringLiteral("мал/1.jpg")));
+    Window window;
+    QVERIFY(!window.w->Form_Load());
+    QCOMPARE(window.messages.size(), 1);
+    QCOMPARE(QFileInfo(bank::CoordinateFile).size(), 0);
+    QCOMPARE(QFileInfo(bank::TextFile).size(), 0);
+    QCOMPARE(window.w->Command2->caption(), QStringLiteral("Запитання №1"));
+    QVERIFY(!window.w->Image1->isHidden());
+    QCOMPARE(window.w->Label6->caption(), QStringLiteral("Label6"));
+}
+
+QTEST_MAIN(QuizLoadTest)
+#include "quiz_load_test.moc"
