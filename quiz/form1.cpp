@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <stdexcept>
 
 namespace quiz {
 
@@ -26,11 +25,7 @@ constexpr int Start = 12600;
 constexpr int Step = 150;
 constexpr int RedZone = 2000;
 constexpr int TimeOut = 100;
-
-const QColor& white() {
-    static const QColor c = color(0x00FFFFFF);
-    return c;
-}
+constexpr std::uint32_t White = 0x00FFFFFF, Red = 0x000000FF;
 
 // A run-time fault of the question button's handler, which ends the press quietly.
 struct Fault : std::exception {};
@@ -117,7 +112,7 @@ Form1::Form1()
 
     Shape1->setRect(12480, 360, 255, 255);
     Shape1->setBorder(ui::Shape::Border::None, color(0x00000000));
-    Shape1->setFill(white());
+    Shape1->setFill(color(White));
 
     const QFont clockFont = designFont(QStringLiteral("Arial"), 15.75, 700);
     place(Label6, 13080, 10200, 2175, 495);
@@ -226,7 +221,7 @@ void Form1::Command2_Click() {
         do {
             kk = std::int16_t(std::floor(nextRandom() * schet) + 1);
             vybir.at(ii) = kk;
-            if (ii >= k) return;  // every question has been shown
+            if (ii >= k) return;  // nothing left to show
         } while (askedBefore());
         add1(sss);
         bulo.at(sss) = vybir.at(ii);
@@ -247,7 +242,7 @@ bool Form1::askedBefore() {
 }
 
 void Form1::Command1_Click() {
-    Command1->setBackColor(color(0x000000FF));
+    Command1->setBackColor(color(Red));
     Command1->setCaption(QString());
     vip = 1;
 }
@@ -315,13 +310,13 @@ void Form1::Timer1_Timer() {
     if (marker2 != 100) return;
     xxxx = std::int16_t(xxxx + Step);
     Shape1->setLeft(Start - xxxx);
-    Shape1->setFill(white());
-    if (Start - xxxx < RedZone) Shape1->setFill(color(0x000000FF));
+    Shape1->setFill(color(White));
+    if (Start - xxxx < RedZone) Shape1->setFill(color(Red));
     if (Start - xxxx >= TimeOut) return;
     count(p);
     oci();
     xxxx = 0;
-    Shape1->setFill(white());
+    Shape1->setFill(color(White));
 }
 
 // Plays a sound. Nothing calls it.

@@ -60,6 +60,7 @@ private slots:
 void QuizTimerTest::clock() {
     open(1);
     QCOMPARE(w().Label5->caption(), QStringLiteral("Label5"));
+    w().Label6->setCaption(QStringLiteral("01.09.25"));  // the date the quiz began, whatever the clock says later
     const auto tickShowsTheTime = [this] {
         w().Label5->setCaption(QString());
         const QString before = ui::timeText();
@@ -73,6 +74,7 @@ void QuizTimerTest::clock() {
     answerRight(w());
     QCOMPARE(w().Label4->caption(), QStringLiteral("Чудово!!!"));
     QVERIFY(tickShowsTheTime());
+    QCOMPARE(w().Label6->caption(), QStringLiteral("01.09.25"));
 }
 
 void QuizTimerTest::beforeTheFirstPress() {
