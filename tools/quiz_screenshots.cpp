@@ -1,7 +1,7 @@
 // Opens the pupil's window maximised on the current display, plays it to one scene with
 // real clicks, and saves a capture of the whole screen. Started in a scratch copy of sample/.
 //
-//   quiz_screenshots start|first|midway|end FILE.png     (scripts/quiz-screenshots runs it)
+//   quiz_screenshots start|first|midway|end FILE.png     (scripts/screenshots runs it)
 //
 // The draw gets a fixed seed and the timer is driven tick by tick, so that each scene comes
 // out the same every time but for the clock.
