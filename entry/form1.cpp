@@ -37,42 +37,31 @@ Form1::Form1()
     Text1->setFont(designFont(QStringLiteral("Arial Black"), 12, 700));
 
     const QFont buttonFont = designFont(QStringLiteral("MS Sans Serif"), 12, 700);
-    place(Command2, -120, 10320, 4695, 615);
-    Command2->setCaption(QStringLiteral("Не натискати !!! Записати  по закінчені вводу"));
-    Command2->setBackColor(color(0x008080FF));
+    Command2->design({-120, 10320, 4695, 615}, QStringLiteral("Не натискати !!! Записати  по закінчені вводу"),
+                     color(0x008080FF));
     Command2->setFont(buttonFont);
 
-    place(Command1, 0, 9960, 4575, 375);
-    Command1->setCaption(QStringLiteral("Вивести зображення на екран"));
-    Command1->setBackColor(color(0x00C0FFFF));
+    Command1->design({0, 9960, 4575, 375}, QStringLiteral("Вивести зображення на екран"), color(0x00C0FFFF));
     Command1->setFont(buttonFont);
 
     const QFont clockFont = designFont(QStringLiteral("Arial Black"), 14.25, 700);
-    place(Label4, 13080, 10200, 1575, 495);
-    Label4->setCaption(QStringLiteral("Label4"));
-    Label4->setForeColor(color(0x000000FF));
-    Label4->setFont(clockFont);
+    Label4->design({13080, 10200, 1575, 495}, QStringLiteral("Label4"), color(0x000000FF), clockFont);
 
-    place(Label3, 13080, 9840, 1575, 375);
-    Label3->setCaption(QStringLiteral("Label3"));
-    Label3->setForeColor(color(0x000000FF));
-    Label3->setFont(clockFont);
+    Label3->design({13080, 9840, 1575, 375}, QStringLiteral("Label3"), color(0x000000FF), clockFont);
 
-    place(Label1, 4800, 10200, 6735, 495);
-    Label1->setCaption(QStringLiteral("Обведи вірну відповідь прямокутником"));
+    Label1->design({4800, 10200, 6735, 495}, QStringLiteral("Обведи вірну відповідь прямокутником"), color(0x00C000C0),
+                   designFont(QStringLiteral("Monotype Corsiva"), 20.25, 700, true));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setForeColor(color(0x00C000C0));
-    Label1->setFont(designFont(QStringLiteral("Monotype Corsiva"), 20.25, 700, true));
 
     Shape1->setRect(6720, 120, 255, 255);
     Shape1->setBorder(ui::Shape::Border::DashDot, color(0x80000001), 1);
 
     place(Image1, 0, 600, 15360, 9375);
 
-    place(Label2, 120, 1920, 15135, 2535);
-    Label2->setCaption(QStringLiteral("Обведи вірну відповідь на запитання №1 прямокутником та введи у вікно саме запитання (при потребі)"));
-    Label2->setForeColor(color(0x8000000E));
-    Label2->setFont(designFont(QStringLiteral("Arial Black"), 26.25, 400));
+    Label2->design(
+        {120, 1920, 15135, 2535},
+        QStringLiteral("Обведи вірну відповідь на запитання №1 прямокутником та введи у вікно саме запитання (при потребі)"),
+        color(0x8000000E), designFont(QStringLiteral("Arial Black"), 26.25, 400));
 
     place(Image2, 1200, 8160, 900, 1575);
     Image2->setPicture(QImage(QStringLiteral(":/decor-1.png")));

@@ -40,12 +40,12 @@ public:
     ui::ImageBox* Image3;
 
     // Window-level state.
-    std::int16_t marker = 0;  // 1 idle, 100 while a drag is under way
+    std::int16_t marker = 0;      // 1 idle, 100 while a drag is under way
     std::int16_t x1 = 0, Y1 = 0;  // where the drag began, window twips
     std::int16_t x2 = 0, y2 = 0;  // the drag's latest move
-    std::int16_t k = 0;    // the question being entered
-    std::int16_t kin = 0;  // the last question begun: how many a save writes
-    std::int16_t i = 0;    // coordinate counter of the save
+    std::int16_t k = 0;           // the question being entered
+    std::int16_t kin = 0;         // the last question begun: how many a save writes
+    std::int16_t i = 0;           // coordinate counter of the save
 
     static constexpr int MaxQuestion = 1000;
     // koord[q][c]: coordinate c (1 x1, 2 x2, 3 Y1, 4 y2) of question q; zap[q]: its text.

@@ -41,10 +41,14 @@ void count(std::int16_t& value) { static_cast<void>(ui::increment(value)); }
 // The colours that crosses take, by palette index.
 QColor paletteColor(std::int16_t index) {
     switch (index) {
-    case 2: return color(0x00008000);  // green
-    case 4: return color(0x00000080);  // dark red
-    case 9: return color(0x00FF0000);  // light blue
-    default: return color(0x00000000);
+        case 2:
+            return color(0x00008000);  // green
+        case 4:
+            return color(0x00000080);  // dark red
+        case 9:
+            return color(0x00FF0000);  // light blue
+        default:
+            return color(0x00000000);
     }
 }
 
@@ -58,11 +62,16 @@ QString rating(std::int16_t grade) {
 QString pictureProblem(const QImageReader& reader) {
     if (QFileInfo(reader.fileName()).isDir()) return QStringLiteral("це тека, а не файл");
     switch (reader.error()) {
-    case QImageReader::FileNotFoundError: return QStringLiteral("файлу немає");
-    case QImageReader::DeviceError: return QStringLiteral("файл не читається");
-    case QImageReader::UnsupportedFormatError: return QStringLiteral("це не малюнок або формат невідомий");
-    case QImageReader::InvalidDataError: return QStringLiteral("малюнок пошкоджений");
-    default: return reader.errorString();
+        case QImageReader::FileNotFoundError:
+            return QStringLiteral("файлу немає");
+        case QImageReader::DeviceError:
+            return QStringLiteral("файл не читається");
+        case QImageReader::UnsupportedFormatError:
+            return QStringLiteral("це не малюнок або формат невідомий");
+        case QImageReader::InvalidDataError:
+            return QStringLiteral("малюнок пошкоджений");
+        default:
+            return reader.errorString();
     }
 }
 
@@ -92,38 +101,26 @@ Form1::Form1()
 
     Timer1.setInterval(300);
 
-    place(Command2, 1200, 9960, 3855, 615);
-    Command2->setCaption(QStringLiteral("Запитання №"));
-    Command2->setBackColor(color(0x00FFFF00));
+    Command2->design({1200, 9960, 3855, 615}, QStringLiteral("Запитання №"), color(0x00FFFF00));
     Command2->setFont(designFont(QStringLiteral("MS Sans Serif"), 13.5, 700));
 
-    place(Command1, 120, 9960, 1095, 615);
-    Command1->setCaption(QStringLiteral("Можна виправляти"));
-    Command1->setBackColor(color(0x00E0E0E0));
+    Command1->design({120, 9960, 1095, 615}, QStringLiteral("Можна виправляти"), color(0x00E0E0E0));
 
     place(Label8, 12840, 10680, 1935, 255);
     Label8->setCaption(QStringLiteral("Шкільна вікторина"));
 
-    place(Label7, 12720, 360, 2535, 375);
-    Label7->setCaption(QStringLiteral("Час на відповідь обмежено"));
+    Label7->design({12720, 360, 2535, 375}, QStringLiteral("Час на відповідь обмежено"), color(0x8000000E),
+                   designFont(QStringLiteral("MS Sans Serif"), 8.25, 700));
     Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label7->setForeColor(color(0x8000000E));
-    Label7->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, 700));
 
     Shape1->setRect(12480, 360, 255, 255);
     Shape1->setBorder(ui::Shape::Border::None, color(0x00000000));
     Shape1->setFill(color(White));
 
     const QFont clockFont = designFont(QStringLiteral("Arial"), 15.75, 700);
-    place(Label6, 13080, 10200, 2175, 495);
-    Label6->setCaption(QStringLiteral("Label6"));
-    Label6->setForeColor(color(0x00800080));
-    Label6->setFont(clockFont);
+    Label6->design({13080, 10200, 2175, 495}, QStringLiteral("Label6"), color(0x00800080), clockFont);
 
-    place(Label5, 13080, 9960, 1935, 375);
-    Label5->setCaption(QStringLiteral("Label5"));
-    Label5->setForeColor(color(0x00800080));
-    Label5->setFont(clockFont);
+    Label5->design({13080, 9960, 1935, 375}, QStringLiteral("Label5"), color(0x00800080), clockFont);
 
     place(Label4, 600, 0, 450, 345);
     Label4->setFont(designFont(QStringLiteral("Arial Black"), 12, 900));
@@ -132,24 +129,16 @@ Form1::Form1()
     Label4->setCaption(QStringLiteral("***"));
 
     const QFont scoreFont = designFont(QStringLiteral("Monotype Corsiva"), 24, 700, true);
-    place(Label3, 5880, 9960, 2895, 735);
-    Label3->setCaption(QStringLiteral("Оцінка"));
-    Label3->setForeColor(color(0x00FF0000));
-    Label3->setFont(scoreFont);
+    Label3->design({5880, 9960, 2895, 735}, QStringLiteral("Оцінка"), color(0x00FF0000), scoreFont);
 
-    place(Label2, 11040, 9960, 1815, 735);
-    Label2->setCaption(QStringLiteral("Ні"));
-    Label2->setForeColor(color(0x000000C0));
-    Label2->setFont(scoreFont);
+    Label2->design({11040, 9960, 1815, 735}, QStringLiteral("Ні"), color(0x000000C0), scoreFont);
 
-    place(Label1, 8760, 9960, 1935, 735);
-    Label1->setCaption(QStringLiteral("Так"));
-    Label1->setForeColor(color(0x00008000));
-    Label1->setFont(scoreFont);
+    Label1->design({8760, 9960, 1935, 735}, QStringLiteral("Так"), color(0x00008000), scoreFont);
 
     place(Image1, 0, 600, 15360, 9375);
 
-    stack({Command2, Command1, Label8, Label7, Shape1, Line4, Line3, Line2, Line1, Label6, Label5, Label4, Label3, Label2, Label1, Image1});
+    stack({Command2, Command1, Label8, Label7, Shape1, Line4, Line3, Line2, Line1, Label6, Label5, Label4, Label3, Label2, Label1,
+           Image1});
     setTabOrder({Command2, Command1});
     Command2->setFocus();
 

@@ -69,8 +69,8 @@ class EntryTest : public QObject {
     }
     QWidget* control(const QString& name) const {
         const QList<std::pair<QString, QWidget*>> controls{
-            {"Text1", w->Text1}, {"Command2", w->Command2}, {"Command1", w->Command1}, {"Label4", w->Label4},
-            {"Label3", w->Label3}, {"Label1", w->Label1}, {"Image1", w->Image1}, {"Label2", w->Label2},
+            {"Text1", w->Text1},   {"Command2", w->Command2}, {"Command1", w->Command1}, {"Label4", w->Label4},
+            {"Label3", w->Label3}, {"Label1", w->Label1},     {"Image1", w->Image1},     {"Label2", w->Label2},
             {"Image2", w->Image2}, {"Image3", w->Image3}};
         for (const auto& [n, c] : controls)
             if (n == name) return c;
@@ -144,7 +144,8 @@ void EntryTest::design_data() {
         QTest::newRow(name) << r << caption << colour;
     };
     row("Text1", {120, 0, 15015, 615}, QStringLiteral("Введи в це вікно текст до запитання при потребі"), QColor(0, 0, 255));
-    row("Command2", {-120, 10320, 4695, 615}, QStringLiteral("Не натискати !!! Записати  по закінчені вводу"), QColor(255, 128, 128));
+    row("Command2", {-120, 10320, 4695, 615}, QStringLiteral("Не натискати !!! Записати  по закінчені вводу"),
+        QColor(255, 128, 128));
     row("Command1", {0, 9960, 4575, 375}, QStringLiteral("Вивести зображення на екран"), QColor(255, 255, 192));
     row("Label4", {13080, 10200, 1575, 495}, ui::dateText(), QColor(255, 0, 0));
     row("Label1", {4800, 10200, 6735, 495}, QStringLiteral("Обведи вірну відповідь прямокутником"), QColor(192, 0, 192));
@@ -293,7 +294,8 @@ void EntryTest::dragDirections() {
     // The release point is not read: the rectangle ends at the last move.
     QTest::mouseRelease(w->Image1, Qt::LeftButton, {}, onPicture(7500, 7500));
     const std::array<std::int16_t, 4> stored{w->koord[1][1], w->koord[1][2], w->koord[1][3], w->koord[1][4]};
-    QCOMPARE(stored, (std::array<std::int16_t, 4>{std::int16_t(from.x()), std::int16_t(to.x()), std::int16_t(from.y()), std::int16_t(to.y())}));
+    QCOMPARE(stored, (std::array<std::int16_t, 4>{std::int16_t(from.x()), std::int16_t(to.x()), std::int16_t(from.y()),
+                                                  std::int16_t(to.y())}));
     QCOMPARE(w->marker, 1);
     QCOMPARE(w->zap[1], QStringLiteral("1"));  // nothing typed: its own number
     QVERIFY(!w->Image1->isVisible());
@@ -397,7 +399,8 @@ void EntryTest::saveRecordsAndEcho() {
     for (int r = 1; r <= 8; ++r) {
         const QByteArray record = coords.mid((r - 1) * 128, 128);
         QCOMPARE(std::int16_t(std::uint8_t(record[0]) | std::uint8_t(record[1]) << 8), expected[r - 1]);
-        const QByteArray text = r <= 4 ? QByteArray("\x03\x00\xD2\xE0\xEA", 5) : QByteArray("\x0D\x00\xD0\xFF\xE4\xEE\xEA\x0D\x0A", 9);
+        const QByteArray text =
+            r <= 4 ? QByteArray("\x03\x00\xD2\xE0\xEA", 5) : QByteArray("\x0D\x00\xD0\xFF\xE4\xEE\xEA\x0D\x0A", 9);
         QCOMPARE(texts.mid((r - 1) * 128, text.size()), text);
     }
 
@@ -425,7 +428,8 @@ void EntryTest::saveWithoutQuestions() {
 }
 
 void EntryTest::laterSaveOverwritesFromRecordOne() {
-    for (int q = 1; q <= 5; ++q) enter(QStringLiteral("Питання %1").arg(q), onPicture(150 * q, 1500), onPicture(3000 + 150 * q, 3000));
+    for (int q = 1; q <= 5; ++q)
+        enter(QStringLiteral("Питання %1").arg(q), onPicture(150 * q, 1500), onPicture(3000 + 150 * q, 3000));
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     const QByteArray first = fileBytes(bank::CoordinateFile), firstTexts = fileBytes(bank::TextFile);
     enter(QStringLiteral("Нове"), onPicture(4500, 4500), onPicture(6000, 6000));

@@ -67,7 +67,8 @@ void QuizEndToEndTest::teacherEntersPupilAnswers() {
     QList<Planned> asked;
     for (int turn = 1; turn <= 3; ++turn) {
         QTest::mouseClick(w.Command2, Qt::LeftButton);
-        const auto found = std::find_if(Plan.begin(), Plan.end(), [&](const Planned& q) { return q.text == w.Label4->caption(); });
+        const auto found =
+            std::find_if(Plan.begin(), Plan.end(), [&](const Planned& q) { return q.text == w.Label4->caption(); });
         QVERIFY2(found != Plan.end(), qPrintable(w.Label4->caption()));
         const Planned& q = *found;
         asked << q;

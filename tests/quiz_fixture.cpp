@@ -30,7 +30,8 @@ bool writeInto(const QString& name, int record, const auto& write) {
 
 // Record r of "1.txt", and of "2.txt" when there is a text.
 bool writeRecord(int record, std::int16_t coordinate, const QString* text) {
-    if (!writeInto(bank::CoordinateFile, record, [&](bank::File& f, int r) { return f.writeCoordinate(r, coordinate); })) return false;
+    if (!writeInto(bank::CoordinateFile, record, [&](bank::File& f, int r) { return f.writeCoordinate(r, coordinate); }))
+        return false;
     return !text || writeInto(bank::TextFile, record, [&](bank::File& f, int r) { return f.writeText(r, *text); });
 }
 
@@ -80,9 +81,11 @@ void clickPicture(quiz::Form1& w, int xTwips, int yTwips, Qt::MouseButton button
 
 void pressPicture(quiz::Form1& w, QPointF twips) {
     const QPointF local(twips.x() / 15, (twips.y() - 600) / 15);
-    QMouseEvent press(QEvent::MouseButtonPress, local, w.Image1->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, local, w.Image1->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(w.Image1, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, w.Image1->mapToGlobal(local), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, w.Image1->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(w.Image1, &release);
 }
 

@@ -87,7 +87,8 @@ void QuizLoadTest::whereLoadingStops() {
     // Every record read is kept, the stopping one included; nothing beyond it.
     const int read = 4 * (k - 1) + i;
     for (int r = 1; r <= read + 4; ++r)
-        QCOMPARE(window.w->koord[(r - 1) / 4 + 1][(r - 1) % 4 + 1], r <= read && r <= records.size() ? records[r - 1] : std::int16_t(0));
+        QCOMPARE(window.w->koord[(r - 1) / 4 + 1][(r - 1) % 4 + 1],
+                 r <= read && r <= records.size() ? records[r - 1] : std::int16_t(0));
     QVERIFY(window.messages.isEmpty());
 }
 
@@ -199,15 +200,33 @@ void QuizLoadTest::failures_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("says");
-    QTest::newRow("1.txt cannot be opened") << "loop 1.txt" << "1.txt" << "Не вдалося відкрити файл";
-    QTest::newRow("2.txt cannot be opened") << "loop 2.txt" << "2.txt" << "Не вдалося відкрити файл";
-    QTest::newRow("1.txt is a folder") << "folder 1.txt" << "1.txt" << "Не вдалося відкрити файл";
-    QTest::newRow("2.txt is a folder") << "folder 2.txt" << "2.txt" << "Не вдалося відкрити файл";
-    QTest::newRow("1.txt cannot be read") << "unreadable 1.txt" << "1.txt" << "Не вдалося прочитати файл";
-    QTest::newRow("2.txt cannot be read") << "unreadable 2.txt" << "2.txt" << "Не вдалося прочитати файл";
-    QTest::newRow("picture missing") << "remove мал/1.jpg" << "мал/1.jpg" << "Не вдалося завантажити малюнок";
-    QTest::newRow("picture broken") << "garble мал/1.jpg" << "мал/1.jpg" << "Не вдалося завантажити малюнок";
-    QTest::newRow("picture is a folder") << "folder мал/1.jpg" << "мал/1.jpg" << "Не вдалося завантажити малюнок";
+    QTest::newRow("1.txt cannot be opened") << "loop 1.txt"
+                                            << "1.txt"
+                                            << "Не вдалося відкрити файл";
+    QTest::newRow("2.txt cannot be opened") << "loop 2.txt"
+                                            << "2.txt"
+                                            << "Не вдалося відкрити файл";
+    QTest::newRow("1.txt is a folder") << "folder 1.txt"
+                                       << "1.txt"
+                                       << "Не вдалося відкрити файл";
+    QTest::newRow("2.txt is a folder") << "folder 2.txt"
+                                       << "2.txt"
+                                       << "Не вдалося відкрити файл";
+    QTest::newRow("1.txt cannot be read") << "unreadable 1.txt"
+                                          << "1.txt"
+                                          << "Не вдалося прочитати файл";
+    QTest::newRow("2.txt cannot be read") << "unreadable 2.txt"
+                                          << "2.txt"
+                                          << "Не вдалося прочитати файл";
+    QTest::newRow("picture missing") << "remove мал/1.jpg"
+                                     << "мал/1.jpg"
+                                     << "Не вдалося завантажити малюнок";
+    QTest::newRow("picture broken") << "garble мал/1.jpg"
+                                    << "мал/1.jpg"
+                                    << "Не вдалося завантажити малюнок";
+    QTest::newRow("picture is a folder") << "folder мал/1.jpg"
+                                         << "мал/1.jpg"
+                                         << "Не вдалося завантажити малюнок";
 }
 
 void QuizLoadTest::failures() {

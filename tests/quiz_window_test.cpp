@@ -104,15 +104,23 @@ void QuizWindowTest::captionsAndColours_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<uint>("colour");
-    QTest::newRow("Command2") << "Command2" << "Запитання №1" << 0x00FFFF00u;
-    QTest::newRow("Command1") << "Command1" << "Можна виправляти" << 0x00E0E0E0u;
-    QTest::newRow("Label7") << "Label7" << "Час на відповідь обмежено" << 0x8000000Eu;
+    QTest::newRow("Command2") << "Command2"
+                              << "Запитання №1" << 0x00FFFF00u;
+    QTest::newRow("Command1") << "Command1"
+                              << "Можна виправляти" << 0x00E0E0E0u;
+    QTest::newRow("Label7") << "Label7"
+                            << "Час на відповідь обмежено" << 0x8000000Eu;
     QTest::newRow("Label6") << "Label6" << ui::dateText() << 0x00800080u;
-    QTest::newRow("Label5") << "Label5" << "Label5" << 0x00800080u;
-    QTest::newRow("Label4") << "Label4" << "***" << 0x00C0FFFFu;
-    QTest::newRow("Label3") << "Label3" << "Оцінка" << 0x00FF0000u;
-    QTest::newRow("Label2") << "Label2" << "Ні" << 0x000000C0u;
-    QTest::newRow("Label1") << "Label1" << "Так" << 0x00008000u;
+    QTest::newRow("Label5") << "Label5"
+                            << "Label5" << 0x00800080u;
+    QTest::newRow("Label4") << "Label4"
+                            << "***" << 0x00C0FFFFu;
+    QTest::newRow("Label3") << "Label3"
+                            << "Оцінка" << 0x00FF0000u;
+    QTest::newRow("Label2") << "Label2"
+                            << "Ні" << 0x000000C0u;
+    QTest::newRow("Label1") << "Label1"
+                            << "Так" << 0x00008000u;
 }
 
 void QuizWindowTest::captionsAndColours() {
@@ -132,16 +140,26 @@ void QuizWindowTest::fonts_data() {
     QTest::addColumn<double>("points");
     QTest::addColumn<int>("weight");
     QTest::addColumn<bool>("italic");
-    QTest::newRow("Command2") << "Command2" << "MS Sans Serif" << 13.5 << 700 << false;
-    QTest::newRow("Command1") << "Command1" << "MS Sans Serif" << 8.25 << 400 << false;
-    QTest::newRow("Label8") << "Label8" << "MS Sans Serif" << 8.25 << 400 << false;
-    QTest::newRow("Label7") << "Label7" << "MS Sans Serif" << 8.25 << 700 << false;
-    QTest::newRow("Label6") << "Label6" << "Arial" << 15.75 << 700 << false;
-    QTest::newRow("Label5") << "Label5" << "Arial" << 15.75 << 700 << false;
-    QTest::newRow("Label4") << "Label4" << "Arial Black" << 12.0 << 900 << false;
-    QTest::newRow("Label3") << "Label3" << "Monotype Corsiva" << 24.0 << 700 << true;
-    QTest::newRow("Label2") << "Label2" << "Monotype Corsiva" << 24.0 << 700 << true;
-    QTest::newRow("Label1") << "Label1" << "Monotype Corsiva" << 24.0 << 700 << true;
+    QTest::newRow("Command2") << "Command2"
+                              << "MS Sans Serif" << 13.5 << 700 << false;
+    QTest::newRow("Command1") << "Command1"
+                              << "MS Sans Serif" << 8.25 << 400 << false;
+    QTest::newRow("Label8") << "Label8"
+                            << "MS Sans Serif" << 8.25 << 400 << false;
+    QTest::newRow("Label7") << "Label7"
+                            << "MS Sans Serif" << 8.25 << 700 << false;
+    QTest::newRow("Label6") << "Label6"
+                            << "Arial" << 15.75 << 700 << false;
+    QTest::newRow("Label5") << "Label5"
+                            << "Arial" << 15.75 << 700 << false;
+    QTest::newRow("Label4") << "Label4"
+                            << "Arial Black" << 12.0 << 900 << false;
+    QTest::newRow("Label3") << "Label3"
+                            << "Monotype Corsiva" << 24.0 << 700 << true;
+    QTest::newRow("Label2") << "Label2"
+                            << "Monotype Corsiva" << 24.0 << 700 << true;
+    QTest::newRow("Label1") << "Label1"
+                            << "Monotype Corsiva" << 24.0 << 700 << true;
 }
 
 void QuizWindowTest::fonts() {
@@ -172,7 +190,8 @@ void QuizWindowTest::window_() {
     QCOMPARE(background.size(), QSize(1600, 1200));
     const QImage shot = w().grab().toImage();
     for (QPoint at : {QPoint(500, 300), QPoint(5, 600), QPoint(1000, 100)})
-        QVERIFY2(near(shot.pixelColor(at), background.pixelColor(at), 2), qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
+        QVERIFY2(near(shot.pixelColor(at), background.pixelColor(at), 2),
+                 qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
     QVERIFY(!w().Image1->isVisible());
     QCOMPARE(w().Image1->picture().size(), QSize(1024, 625));
 }
@@ -183,15 +202,18 @@ void QuizWindowTest::backColourBeyondThePicture() {
 }
 
 void QuizWindowTest::shapeAndLines() {
-    QCOMPARE(QRectF(w().Shape1->left(), w().Shape1->top(), w().Shape1->width(), w().Shape1->height()), QRectF(12480, 360, 255, 255));
+    QCOMPARE(QRectF(w().Shape1->left(), w().Shape1->top(), w().Shape1->width(), w().Shape1->height()),
+             QRectF(12480, 360, 255, 255));
     QCOMPARE(w().Shape1->fillColor(), ui::color(0x00FFFFFF));
     QVERIFY(w().Shape1->filled());
     QCOMPARE(w().Shape1->borderStyle(), ui::Shape::Border::None);
     const QImage shot = w().grab().toImage();
     QCOMPARE(shot.pixelColor(ui::pixelRect(12480 + 127, 360 + 127, 0, 0).topLeft()), ui::color(0x00FFFFFF));
     // The four lines on the strip's lower edge, 4 pixels wide, at y 600.
-    const QList<std::tuple<ui::Line*, int, uint>> lines{
-        {w().Line4, 2460, 0x000000FF}, {w().Line3, 1680, 0x000000FF}, {w().Line2, 1020, 0x0000FF00}, {w().Line1, 3060, 0x0000FF00}};
+    const QList<std::tuple<ui::Line*, int, uint>> lines{{w().Line4, 2460, 0x000000FF},
+                                                        {w().Line3, 1680, 0x000000FF},
+                                                        {w().Line2, 1020, 0x0000FF00},
+                                                        {w().Line1, 3060, 0x0000FF00}};
     for (const auto& [line, middle, colour] : lines) {
         QCOMPARE(line->color(), ui::color(colour));
         for (int dy : {-1, 0, 1}) QCOMPARE(shot.pixelColor(middle / 15, 40 + dy), ui::color(colour));
@@ -224,8 +246,8 @@ void QuizWindowTest::focusAndTabOrder() {
 
 void QuizWindowTest::stateAtCreation() {
     const Form1 fresh;
-    for (std::int16_t value : {fresh.k, fresh.schet, fresh.i, fresh.ii, fresh.kk, fresh.sss, fresh.marker, fresh.marker2, fresh.xxxx,
-                               fresh.v, fresh.p, fresh.oc, fresh.vip, fresh.coler, fresh.col})
+    for (std::int16_t value : {fresh.k, fresh.schet, fresh.i, fresh.ii, fresh.kk, fresh.sss, fresh.marker, fresh.marker2,
+                               fresh.xxxx, fresh.v, fresh.p, fresh.oc, fresh.vip, fresh.coler, fresh.col})
         QCOMPARE(value, std::int16_t(0));
     QCOMPARE(fresh.koord.size(), size_t(1001));
     for (const auto& row : fresh.koord) QVERIFY(std::all_of(row.begin(), row.end(), [](auto c) { return c == 0; }));
@@ -251,7 +273,8 @@ void QuizWindowTest::label4SizesToItsText() {
     const QPoint place = ui::pixelRect(600, 0, 0, 0).topLeft();
     QCOMPARE(w().Label4->pos(), place);
     const int oneLine = w().Label4->height();
-    const QString wide = QStringLiteral("Покажи на малюнку те місце, де видно щось дуже далеке й маленьке, і натисни на нього один раз лівою кнопкою");
+    const QString wide = QStringLiteral(
+        "Покажи на малюнку те місце, де видно щось дуже далеке й маленьке, і натисни на нього один раз лівою кнопкою");
     w().Label4->setCaption(wide);
     QCOMPARE(w().Label4->pos(), place);
     QVERIFY(w().Label4->width() > w().width());

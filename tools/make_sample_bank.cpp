@@ -21,16 +21,12 @@ struct Question {
 
 // The things of the sample picture and their boxes.
 constexpr Question Questions[] = {
-    {"Де сонце?", 820, 960, 30, 170},
-    {"Покажи хмару", 330, 540, 50, 140},
-    {"Покажи будинок", 90, 330, 230, 520},
-    {"Де дерево?", 410, 560, 200, 520},
-    {"Знайди автомобіль", 620, 870, 410, 530},
-    {"Де квітка?", 910, 990, 420, 560},
+    {"Де сонце?", 820, 960, 30, 170},      {"Покажи хмару", 330, 540, 50, 140},       {"Покажи будинок", 90, 330, 230, 520},
+    {"Де дерево?", 410, 560, 200, 520},    {"Знайди автомобіль", 620, 870, 410, 530}, {"Де квітка?", 910, 990, 420, 560},
     {"Покажи пташку", 620, 720, 120, 180},
 };
 
-constexpr int Margin = 5;       // pixels of background between a thing and its rectangle
+constexpr int Margin = 5;        // pixels of background between a thing and its rectangle
 constexpr int PictureTop = 600;  // twips: the picture's top in the window
 
 std::int16_t windowX(int px) { return std::int16_t(15 * px); }

@@ -21,6 +21,13 @@ Label::Label(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
+void Label::design(const QRect& twips, const QString& caption, const QColor& fore, const QFont& font) {
+    place(this, twips.x(), twips.y(), twips.width(), twips.height());
+    setFont(font);
+    setForeColor(fore);
+    setCaption(caption);
+}
+
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
     QString shown = caption;
@@ -48,6 +55,12 @@ void Label::setAutoSize(bool on) {
 
 Button::Button(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
 
+void Button::design(const QRect& twips, const QString& caption, const QColor& back) {
+    place(this, twips.x(), twips.y(), twips.width(), twips.height());
+    setCaption(caption);
+    setBackColor(back);
+}
+
 void Button::setBackColor(const QColor& color) {
     QPalette p = palette();
     p.setColor(QPalette::Button, color);
@@ -63,7 +76,8 @@ void Button::paintEvent(QPaintEvent*) {
     option.text.clear();
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    style()->drawItemText(&painter, area, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), text(), QPalette::ButtonText);
+    style()->drawItemText(&painter, area, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), text(),
+                          QPalette::ButtonText);
 }
 
 // ---- TextBox
@@ -91,9 +105,7 @@ void TextBox::setColors(const QColor& back, const QColor& fore) {
 
 // ---- Shape
 
-Shape::Shape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+Shape::Shape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void Shape::setBorder(Border style, const QColor& color, int widthPixels) {
     border_ = style;
@@ -108,10 +120,22 @@ void Shape::setFill(const QColor& color) {
     update();
 }
 
-void Shape::setLeft(double twips) { left_ = twips; relayout(); }
-void Shape::setTop(double twips) { top_ = twips; relayout(); }
-void Shape::setWidth(double twips) { width_ = twips; relayout(); }
-void Shape::setHeight(double twips) { height_ = twips; relayout(); }
+void Shape::setLeft(double twips) {
+    left_ = twips;
+    relayout();
+}
+void Shape::setTop(double twips) {
+    top_ = twips;
+    relayout();
+}
+void Shape::setWidth(double twips) {
+    width_ = twips;
+    relayout();
+}
+void Shape::setHeight(double twips) {
+    height_ = twips;
+    relayout();
+}
 
 void Shape::setRect(double left, double top, double width, double height) {
     left_ = left, top_ = top, width_ = width, height_ = height;
@@ -194,22 +218,25 @@ int buttonCode(Qt::MouseButtons buttons) {
 }
 
 int shiftCode(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? ImageBox::ShiftMask : 0) | (modifiers & Qt::ControlModifier ? ImageBox::CtrlMask : 0) |
-           (modifiers & Qt::AltModifier ? ImageBox::AltMask : 0);
+    return (modifiers & Qt::ShiftModifier ? ImageBox::ShiftMask : 0) |
+           (modifiers & Qt::ControlModifier ? ImageBox::CtrlMask : 0) | (modifiers & Qt::AltModifier ? ImageBox::AltMask : 0);
 }
 
 }  // namespace
 
 void ImageBox::mousePressEvent(QMouseEvent* e) {
-    emit MouseDown(buttonCode(e->button()), shiftCode(e->modifiers()), float(toTwips(e->position().x())), float(toTwips(e->position().y())));
+    emit MouseDown(buttonCode(e->button()), shiftCode(e->modifiers()), float(toTwips(e->position().x())),
+                   float(toTwips(e->position().y())));
 }
 
 void ImageBox::mouseMoveEvent(QMouseEvent* e) {
-    emit MouseMove(buttonCode(e->buttons()), shiftCode(e->modifiers()), float(toTwips(e->position().x())), float(toTwips(e->position().y())));
+    emit MouseMove(buttonCode(e->buttons()), shiftCode(e->modifiers()), float(toTwips(e->position().x())),
+                   float(toTwips(e->position().y())));
 }
 
 void ImageBox::mouseReleaseEvent(QMouseEvent* e) {
-    emit MouseUp(buttonCode(e->button()), shiftCode(e->modifiers()), float(toTwips(e->position().x())), float(toTwips(e->position().y())));
+    emit MouseUp(buttonCode(e->button()), shiftCode(e->modifiers()), float(toTwips(e->position().x())),
+                 float(toTwips(e->position().y())));
 }
 
 // ---- Surface
@@ -248,7 +275,8 @@ void Surface::paintEvent(QPaintEvent*) {
 // ---- FormWindow
 
 FormWindow::FormWindow(const QString& caption, double clientWidth, double clientHeight)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       surface_(nullptr) {
     setWindowTitle(caption);
     setFont(defaultFont());
@@ -268,9 +296,7 @@ void FormWindow::setBackground(const QImage& picture, const QColor& backColor) {
 
 void FormWindow::report(const QString& message) { reporter_(message); }
 
-void FormWindow::showDesign() {
-    showMaximized();
-}
+void FormWindow::showDesign() { showMaximized(); }
 
 void FormWindow::stack(const QList<QWidget*>& frontToBack) {
     const auto windowed = [](QWidget* w) { return qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractScrollArea*>(w); };
@@ -296,7 +322,12 @@ void FormWindow::resizeEvent(QResizeEvent*) { surface_->setGeometry(rect()); }
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMaximized())
-        QMetaObject::invokeMethod(this, [this] { if (isMaximized()) setMinimumSize(size()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isMaximized()) setMinimumSize(size());
+            },
+            Qt::QueuedConnection);
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {

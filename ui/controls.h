@@ -19,6 +19,8 @@ class Label : public QLabel {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent);
+    // Places the label by its design rectangle in twips, with its caption, colour and font.
+    void design(const QRect& twips, const QString& caption, const QColor& fore, const QFont& font);
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
     void setForeColor(const QColor& color);
@@ -36,6 +38,8 @@ class Button : public QPushButton {
     Q_OBJECT
 public:
     explicit Button(QWidget* parent);
+    // Places the button by its design rectangle in twips, with its caption and back colour.
+    void design(const QRect& twips, const QString& caption, const QColor& back);
     void setCaption(const QString& caption) { setText(caption); }
     QString caption() const { return text(); }
     void setBackColor(const QColor& color);

@@ -31,14 +31,22 @@ namespace {
 QColor systemColor(int index) {
     const QPalette palette = QApplication::palette();
     switch (index) {
-    case 1: return palette.color(QPalette::Highlight);          // desktop: the palette has none; its accent comes closest
-    case 5: return palette.color(QPalette::Base);               // window background
-    case 8: return palette.color(QPalette::Text);               // window text
-    case 13: return palette.color(QPalette::Highlight);         // highlight
-    case 14: return palette.color(QPalette::HighlightedText);   // highlighted text
-    case 15: return palette.color(QPalette::Button);            // button face
-    case 18: return palette.color(QPalette::ButtonText);        // button text
-    default: return palette.color(QPalette::WindowText);
+        case 1:
+            return palette.color(QPalette::Highlight);  // desktop: the palette has none; its accent comes closest
+        case 5:
+            return palette.color(QPalette::Base);  // window background
+        case 8:
+            return palette.color(QPalette::Text);  // window text
+        case 13:
+            return palette.color(QPalette::Highlight);  // highlight
+        case 14:
+            return palette.color(QPalette::HighlightedText);  // highlighted text
+        case 15:
+            return palette.color(QPalette::Button);  // button face
+        case 18:
+            return palette.color(QPalette::ButtonText);  // button text
+        default:
+            return palette.color(QPalette::WindowText);
     }
 }
 
@@ -50,7 +58,8 @@ QColor color(std::uint32_t value) {
 }
 
 void installFonts() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial Black"), {QStringLiteral("Roboto Black"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"), {QStringLiteral("Z003"), QStringLiteral("DejaVu Serif")});
