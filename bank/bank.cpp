@@ -5,8 +5,10 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <bitset>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/types.h>
@@ -20,16 +22,27 @@ constexpr char CodePage[] = "windows-1251";
 
 off_t offsetOf(int record) { return off_t(record - 1) * RecordLength; }
 
-// Encodes one code point at a time so that each one the code page lacks becomes one '?'.
-QByteArray encodeSlowly(const QString& text) {
-    QByteArray out;
-    QStringEncoder encoder(CodePage);
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-        encoder.resetState();
-        const QByteArray one = encoder(QStringView(text).mid(i, n));
-        out += encoder.hasError() || one.size() != 1 ? QByteArray("?") : one;
-        i += n;
+// The characters the code page holds, learnt from its own decoder: each of its 256 bytes
+// stands for one character of the Basic Multilingual Plane, and each encodes back to it.
+bool held(char16_t c) {
+    static const std::bitset<0x10000> all = [] {
+        QByteArray bytes(256, '\0');
+        for (int b = 0; b < 256; ++b) bytes[b] = char(b);
+        std::bitset<0x10000> chars;
+        for (QChar ch : decode(bytes)) chars.set(ch.unicode());
+        return chars;
+    }();
+    return all[c];
+}
+
+// Each character (a surrogate pair is one) that the code page lacks becomes one '?'.
+QString heldOnly(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
+        out += held(c.unicode()) ? c : QChar(u'?');
     }
     return out;
 }
@@ -50,11 +63,18 @@ QString message(const Error& error) {
 }
 
 QByteArray encode(const QString& text) {
-    static QStringEncoder encoder(CodePage);
-    encoder.resetState();
-    QByteArray bytes = encoder(text);
-    // The converter marks what it cannot hold with a substitute byte of its own; redo those texts.
-    return encoder.hasError() ? encodeSlowly(text) : bytes;
+    // Stateless, so that half a surrogate pair at the end of a text is not held over into
+    // the next one but fails here.
+    constexpr auto flags = QStringConverter::Flag::Stateless;
+    static std::optional<QStringEncoder> encoder{std::in_place, CodePage, flags};
+    QByteArray bytes = (*encoder)(text);
+    if (!encoder->hasError()) return bytes;
+    // The converter marks what it lacks with a substitute of its own, and its error flag,
+    // once raised, stays raised even through resetState(). A new converter takes over, built
+    // in place (one moved into another's place no longer reports errors), and this text is
+    // encoded again with what the code page lacks already made '?'.
+    encoder.emplace(CodePage, flags);
+    return (*encoder)(heldOnly(text));
 }
 
 QString decode(const QByteArray& bytes) {
