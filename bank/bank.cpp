@@ -22,6 +22,20 @@ constexpr char CodePage[] = "windows-1251";
 
 off_t offsetOf(int record) { return off_t(record - 1) * RecordLength; }
 
+// Both programs name the two bank files by these very constants for every record they
+// open, so their encoded forms are made once; any other name is encoded as it comes.
+QByteArray pathOf(const QString& name) {
+    static const QByteArray coordinates = QFile::encodeName(CoordinateFile), texts = QFile::encodeName(TextFile);
+    if (&name == &CoordinateFile) return coordinates;
+    if (&name == &TextFile) return texts;
+    return QFile::encodeName(name);
+}
+
+QString decoded(QByteArrayView bytes) {
+    static QStringDecoder decoder(CodePage, QStringConverter::Flag::Stateless);
+    return decoder(bytes);
+}
+
 // The characters the code page holds, learnt from its own decoder: each of its 256 bytes
 // stands for one character of the Basic Multilingual Plane, and each encodes back to it.
 bool held(char16_t c) {
@@ -29,7 +43,7 @@ bool held(char16_t c) {
         QByteArray bytes(256, '\0');
         for (int b = 0; b < 256; ++b) bytes[b] = char(b);
         std::bitset<0x10000> chars;
-        for (QChar ch : decode(bytes)) chars.set(ch.unicode());
+        for (QChar ch : decoded(bytes)) chars.set(ch.unicode());
         return chars;
     }();
     return all[c];
@@ -77,15 +91,11 @@ QByteArray encode(const QString& text) {
     return (*encoder)(heldOnly(text));
 }
 
-QString decode(const QByteArray& bytes) {
-    static QStringDecoder decoder(CodePage);
-    decoder.resetState();
-    return decoder(bytes);
-}
+QString decode(const QByteArray& bytes) { return decoded(bytes); }
 
 Result<File> File::open(const QString& name, Access access) {
     const int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_CREAT | O_CLOEXEC;
-    const int fd = ::open(QFile::encodeName(name).constData(), flags, 0666);
+    const int fd = ::open(pathOf(name).constData(), flags, 0666);
     if (fd < 0) return Error{Error::Open, name, QString::fromLocal8Bit(std::strerror(errno))};
     return File(fd, name);
 }
@@ -169,7 +179,7 @@ Result<QString> File::readText(int record) {
     if (!got.ok()) return got.error();
     const int length = std::uint8_t(buffer[0]) | std::uint8_t(buffer[1]) << 8;
     const int present = std::max(0, got.value() - 2);
-    return decode(QByteArray(buffer + 2, std::min({length, MaxTextBytes, present})));
+    return decoded(QByteArrayView(buffer + 2, std::min(std::min(length, MaxTextBytes), present)));
 }
 
 Status File::close() {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace bank {
@@ -33,31 +34,34 @@ struct Error {
 // which file, and the system's reason.
 QString message(const Error& error);
 
+// What error() gives when nothing failed.
+inline const Error NoError{};
+
 // A result that must be looked at: either ok, or an error.
 class [[nodiscard]] Status {
 public:
     Status() = default;
     Status(Error e) : error_(std::move(e)) {}
-    bool ok() const { return error_.kind == Error::None; }
-    const Error& error() const { return error_; }
+    bool ok() const { return !error_ || error_->kind == Error::None; }
+    const Error& error() const { return error_ ? *error_ : NoError; }
 
 private:
-    Error error_;
+    std::optional<Error> error_;  // held only on failure, so that success costs nothing
 };
 
 template <class T>
 class [[nodiscard]] Result {
 public:
     Result(T value) : value_(std::move(value)) {}
-    Result(Error e) : error_(std::move(e)) {}
-    bool ok() const { return error_.kind == Error::None; }
+    Result(Error e) : status_(std::move(e)) {}
+    bool ok() const { return status_.ok(); }
     const T& value() const { return value_; }
     T take() { return std::move(value_); }
-    const Error& error() const { return error_; }
+    const Error& error() const { return status_.error(); }
 
 private:
     T value_{};
-    Error error_;
+    Status status_;
 };
 
 // Windows-1251; a character it cannot hold becomes '?', one byte.
