@@ -22,12 +22,11 @@ constexpr char CodePage[] = "windows-1251";
 
 off_t offsetOf(int record) { return off_t(record - 1) * RecordLength; }
 
-// Both programs name the two bank files by these very constants for every record they
-// open, so their encoded forms are made once; any other name is encoded as it comes.
+// Both programs open the two bank files for every record: their encoded names are made once.
 QByteArray pathOf(const QString& name) {
     static const QByteArray coordinates = QFile::encodeName(CoordinateFile), texts = QFile::encodeName(TextFile);
-    if (&name == &CoordinateFile) return coordinates;
-    if (&name == &TextFile) return texts;
+    if (name == CoordinateFile) return coordinates;
+    if (name == TextFile) return texts;
     return QFile::encodeName(name);
 }
 
@@ -65,28 +64,35 @@ QString heldOnly(const QString& text) {
 
 QString message(const Error& error) {
     switch (error.kind) {
-    case Error::None: return {};
-    case Error::Open: return QStringLiteral("Не вдалося відкрити файл «%1»: %2").arg(error.file, error.reason);
-    case Error::Read: return QStringLiteral("Не вдалося прочитати файл «%1»: %2").arg(error.file, error.reason);
-    case Error::Write: return QStringLiteral("Не вдалося записати у файл «%1»: %2").arg(error.file, error.reason);
-    case Error::Close: return QStringLiteral("Не вдалося закрити файл «%1»: %2").arg(error.file, error.reason);
-    case Error::TooLong:
-        return QStringLiteral("Текст завдовгий для файлу «%1»: %2 байтів, а вміщується не більше %3").arg(error.file).arg(error.bytes).arg(MaxTextBytes);
+        case Error::None:
+            return {};
+        case Error::Open:
+            return QStringLiteral("Не вдалося відкрити файл «%1»: %2").arg(error.file, error.reason);
+        case Error::Read:
+            return QStringLiteral("Не вдалося прочитати файл «%1»: %2").arg(error.file, error.reason);
+        case Error::Write:
+            return QStringLiteral("Не вдалося записати у файл «%1»: %2").arg(error.file, error.reason);
+        case Error::Close:
+            return QStringLiteral("Не вдалося закрити файл «%1»: %2").arg(error.file, error.reason);
+        case Error::TooLong:
+            return QStringLiteral("Текст завдовгий для файлу «%1»: %2 байтів, а вміщується не більше %3")
+                .arg(error.file)
+                .arg(error.bytes)
+                .arg(MaxTextBytes);
     }
     return {};
 }
 
 QByteArray encode(const QString& text) {
-    // Stateless, so that half a surrogate pair at the end of a text is not held over into
-    // the next one but fails here.
+    // Stateless, so that nothing of one text is held over into the next.
     constexpr auto flags = QStringConverter::Flag::Stateless;
     static std::optional<QStringEncoder> encoder{std::in_place, CodePage, flags};
     QByteArray bytes = (*encoder)(text);
     if (!encoder->hasError()) return bytes;
-    // The converter marks what it lacks with a substitute of its own, and its error flag,
-    // once raised, stays raised even through resetState(). A new converter takes over, built
-    // in place (one moved into another's place no longer reports errors), and this text is
-    // encoded again with what the code page lacks already made '?'.
+    // The converter put a substitute byte of its own for what the code page lacks, and its
+    // error flag, once raised, never clears: a new one takes over (built in place, since one
+    // moved into another's place no longer reports errors) and encodes the text again with
+    // those characters already made '?'.
     encoder.emplace(CodePage, flags);
     return (*encoder)(heldOnly(text));
 }

@@ -26,8 +26,8 @@ struct Error {
     enum Kind { None, Open, Read, Write, Close, TooLong };
     Kind kind = None;
     QString file;
-    QString reason;   // the system's reason; for TooLong, empty
-    int bytes = 0;    // for TooLong, the encoded length of the text
+    QString reason;  // the system's reason; for TooLong, empty
+    int bytes = 0;   // for TooLong, the encoded length of the text
 };
 
 // The failure in words for the user, in Ukrainian like both windows: what failed, on
@@ -85,7 +85,7 @@ public:
     Status writeCoordinate(int record, std::int16_t value);
     Status writeText(int record, const QString& text);  // TooLong and nothing written above 126 bytes
     Result<std::int16_t> readCoordinate(int record);    // 0 wholly past the end
-    Result<QString> readText(int record);                // empty wholly past the end
+    Result<QString> readText(int record);               // empty wholly past the end
     Status close();
 
     File() = default;  // for Result<File>; not open

@@ -113,8 +113,8 @@ bool rawLoadRecord(int r) {
     const int fd2 = ::open(TextPath, O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
     RawRecord coordinate{}, text{};
     const off_t at = off_t(r - 1) * bank::RecordLength;
-    const bool read = fd1 >= 0 && fd2 >= 0 && ::pread(fd1, coordinate.data(), 2, at) >= 0 &&
-                      ::pread(fd2, text.data(), text.size(), at) >= 0;
+    const bool read =
+        fd1 >= 0 && fd2 >= 0 && ::pread(fd1, coordinate.data(), 2, at) >= 0 && ::pread(fd2, text.data(), text.size(), at) >= 0;
     benchmark::DoNotOptimize(coordinate.data());
     benchmark::DoNotOptimize(text.data());
     const bool closed = (fd1 < 0 || ::close(fd1) == 0) & (fd2 < 0 || ::close(fd2) == 0);
@@ -138,7 +138,9 @@ void saveBankBare(benchmark::State& state) {
     std::vector<RawRecord> texts;
     for (const Question& question : all) texts.push_back(rawText(question.text));
     for (auto _ : state)
-        if (!everyRecord(all, [&](int r, const Question& q, int c) { return rawSaveRecord(r, q.rectangle[c], texts[(r - 1) / Coordinates]); }))
+        if (!everyRecord(all, [&](int r, const Question& q, int c) {
+                return rawSaveRecord(r, q.rectangle[c], texts[(r - 1) / Coordinates]);
+            }))
             return state.SkipWithError("save failed");
     state.SetItemsProcessed(state.iterations() * SavedQuestions);
 }

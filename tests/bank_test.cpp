@@ -25,10 +25,10 @@ using Access = bank::File::Access;
 Q_DECLARE_METATYPE(bank::File::Access)
 
 // Passes when the operation succeeded; otherwise fails with the user's message for it.
-#define VERIFY_OK(outcome)                                                           \
-    do {                                                                             \
-        const auto& outcome_ = (outcome);                                            \
-        QVERIFY2(outcome_.ok(), qPrintable(bank::message(outcome_.error())));        \
+#define VERIFY_OK(outcome)                                                    \
+    do {                                                                      \
+        const auto& outcome_ = (outcome);                                     \
+        QVERIFY2(outcome_.ok(), qPrintable(bank::message(outcome_.error()))); \
     } while (false)
 
 namespace {
@@ -106,7 +106,8 @@ QList<Question> knownQuestions() {
 QString fixture(const QString& name) { return QStringLiteral(TEST_DATA "/two-questions/") + name; }
 
 bool copyFixture() {
-    return QFile::copy(fixture(bank::CoordinateFile), bank::CoordinateFile) && QFile::copy(fixture(bank::TextFile), bank::TextFile) &&
+    return QFile::copy(fixture(bank::CoordinateFile), bank::CoordinateFile) &&
+           QFile::copy(fixture(bank::TextFile), bank::TextFile) &&
            QFile::setPermissions(bank::CoordinateFile, QFile::ReadOwner | QFile::WriteOwner) &&
            QFile::setPermissions(bank::TextFile, QFile::ReadOwner | QFile::WriteOwner);
 }
@@ -115,7 +116,8 @@ bool copyFixture() {
 void makeWritable(const QString& path) {
     const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     QFile::setPermissions(path, all);
-    for (QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+    for (QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();)
         QFile::setPermissions(it.next(), all);
 }
 
@@ -248,18 +250,19 @@ void BankTest::textBytes_data() {
     const QString tak = QStringLiteral("Так");
     QTest::newRow("Так") << tak << QByteArray("0300d2e0ea") << tak;
     QTest::newRow("empty") << QString() << QByteArray("0000") << QString();
-    QTest::newRow("line break is two bytes") << QStringLiteral("Так\r\nні") << QByteArray("0700d2e0ea0d0aedb3")
-                                             << QStringLiteral("Так\r\nні");
+    QTest::newRow("line break is two bytes")
+        << QStringLiteral("Так\r\nні") << QByteArray("0700d2e0ea0d0aedb3") << QStringLiteral("Так\r\nні");
     const QString ukrainian = QStringLiteral("ҐґЄєІіЇї’«»№");
     QTest::newRow("Ukrainian letters and marks") << ukrainian << QByteArray("0c00a5b4aabab2b3afbf92abbbb9") << ukrainian;
     QTest::newRow("CJK letter") << QStringLiteral("中") << QByteArray("01003f") << QStringLiteral("?");
     QTest::newRow("emoji is one character") << QStringLiteral("a😀b") << QByteArray("0300613f62") << QStringLiteral("a?b");
-    QTest::newRow("accented Latin not transliterated") << QStringLiteral("Zürich") << QByteArray("06005a3f72696368")
-                                                       << QStringLiteral("Z?rich");
-    QTest::newRow("letters after a lacking character kept") << QStringLiteral("ü, Київ") << QByteArray("07003f2c20cae8bfe2")
-                                                            << QStringLiteral("?, Київ");
+    QTest::newRow("accented Latin not transliterated")
+        << QStringLiteral("Zürich") << QByteArray("06005a3f72696368") << QStringLiteral("Z?rich");
+    QTest::newRow("letters after a lacking character kept")
+        << QStringLiteral("ü, Київ") << QByteArray("07003f2c20cae8bfe2") << QStringLiteral("?, Київ");
     QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) + u'x' << QByteArray("02003f78") << QStringLiteral("?x");
-    QTest::newRow("lone surrogate at the end") << QStringLiteral("x") + QChar(0xD83D) << QByteArray("0200783f") << QStringLiteral("x?");
+    QTest::newRow("lone surrogate at the end")
+        << QStringLiteral("x") + QChar(0xD83D) << QByteArray("0200783f") << QStringLiteral("x?");
 }
 
 void BankTest::textBytes() {
@@ -279,9 +282,10 @@ void BankTest::textBytes() {
 // pair at its end, must not change the next.
 void BankTest::encodingCarriesNothingOver() {
     const QString tak = QStringLiteral("Так");
-    const QList<std::pair<QString, QByteArray>> texts = {
-        {tak, "d2e0ea"}, {QStringLiteral("x") + QChar(0xD83D), "783f"}, {tak, "d2e0ea"},
-        {QStringLiteral("a😀b"), "613f62"}, {tak, "d2e0ea"}, {QStringLiteral("中ü"), "3f3f"}, {tak, "d2e0ea"}};
+    const QList<std::pair<QString, QByteArray>> texts = {{tak, "d2e0ea"}, {QStringLiteral("x") + QChar(0xD83D), "783f"},
+                                                         {tak, "d2e0ea"}, {QStringLiteral("a😀b"), "613f62"},
+                                                         {tak, "d2e0ea"}, {QStringLiteral("中ü"), "3f3f"},
+                                                         {tak, "d2e0ea"}};
     for (const auto& [text, bytes] : texts) QCOMPARE(bank::encode(text), QByteArray::fromHex(bytes));
 }
 
@@ -455,7 +459,8 @@ void BankTest::openFailures_data() {
     for (const auto& [how, access] : {std::pair{"read and write", Access::ReadWrite}, std::pair{"read", Access::Read}}) {
         QTest::addRow("name is a folder, %s", how) << int(NameIsFolder) << bank::CoordinateFile << access;
         QTest::addRow("parent is a file, %s", how) << int(ParentIsFile) << QStringLiteral("plain/1.txt") << access;
-        if (!asRoot_) QTest::addRow("folder not writable, %s", how) << int(FolderLocked) << QStringLiteral("locked/2.txt") << access;
+        if (!asRoot_)
+            QTest::addRow("folder not writable, %s", how) << int(FolderLocked) << QStringLiteral("locked/2.txt") << access;
     }
     if (!asRoot_) QTest::newRow("file not writable") << int(FileLocked) << bank::TextFile << Access::ReadWrite;
 }
@@ -465,16 +470,20 @@ void BankTest::openFailures() {
     QFETCH(QString, name);
     QFETCH(Access, access);
     switch (Obstacle(obstacle)) {
-    case NameIsFolder: QVERIFY(QDir().mkdir(name)); break;
-    case ParentIsFile: QVERIFY(put(QStringLiteral("plain"), "x")); break;
-    case FolderLocked:
-        QVERIFY(QDir().mkdir(QStringLiteral("locked")));
-        QVERIFY(QFile::setPermissions(QStringLiteral("locked"), QFile::ReadOwner | QFile::ExeOwner));
-        break;
-    case FileLocked:
-        QVERIFY(put(name, recordFromHex("0300d2e0ea")));
-        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner));
-        break;
+        case NameIsFolder:
+            QVERIFY(QDir().mkdir(name));
+            break;
+        case ParentIsFile:
+            QVERIFY(put(QStringLiteral("plain"), "x"));
+            break;
+        case FolderLocked:
+            QVERIFY(QDir().mkdir(QStringLiteral("locked")));
+            QVERIFY(QFile::setPermissions(QStringLiteral("locked"), QFile::ReadOwner | QFile::ExeOwner));
+            break;
+        case FileLocked:
+            QVERIFY(put(name, recordFromHex("0300d2e0ea")));
+            QVERIFY(QFile::setPermissions(name, QFile::ReadOwner));
+            break;
     }
     const QByteArray before = contents(name);
 
@@ -550,7 +559,8 @@ void BankTest::damagedFilesReadDeterministically_data() {
     QTest::newRow("length 0xFFFF") << QByteArray::fromHex("ffff") + a126 + next << 1 << -1 << QString(a126);
     QTest::newRow("length 127") << QByteArray::fromHex("7f00") + a126 + next << 1 << 127 << QString(a126);
     QTest::newRow("length past the end of the file") << QByteArray::fromHex("6400d2e0ea") << 1 << 100 << QStringLiteral("Так");
-    QTest::newRow("filler not zero") << QByteArray::fromHex("0300d2e0ea") + QByteArray(123, 'Z') << 1 << 3 << QStringLiteral("Так");
+    QTest::newRow("filler not zero") << QByteArray::fromHex("0300d2e0ea") + QByteArray(123, 'Z') << 1 << 3
+                                     << QStringLiteral("Так");
 }
 
 void BankTest::damagedFilesReadDeterministically() {
