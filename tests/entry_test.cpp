@@ -3,7 +3,7 @@
 
 #include "bank.h"
 #include "design.h"
-#include "form1.h"
+#include "entry/form1.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,7 +5,7 @@
 //   saved   two questions entered and saved, their echo on the window
 
 #include "design.h"
-#include "form1.h"
+#include "entry/form1.h"
 
 #include <QApplication>
 #include <QScreen>
