@@ -32,19 +32,9 @@ void clickAt(Form1& w, QPointF twips) {
 
 }  // namespace
 
-class QuizAnswerTest : public QObject {
+class QuizAnswerTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<Folder> folder;
-    std::unique_ptr<Window> window;
-    Form1& w() { return *window->w; }
-
-    void open(const QList<Question>& questions) {
-        QVERIFY(writeBank(questions));
-        window = std::make_unique<Window>();
-        QVERIFY(window->open());
-    }
-    void press() { QTest::mouseClick(w().Command2, Qt::LeftButton); }
     void checkCross(qsizetype first, const QColor& colour) {
         QCOMPARE(w().surface()->lines().size(), first + 2);
         const auto& c = w().koord[w().kk];
@@ -61,15 +51,6 @@ class QuizAnswerTest : public QObject {
     }
 
 private slots:
-    void init() {
-        folder = std::make_unique<Folder>();
-        QVERIFY(folder->ok());
-    }
-    void cleanup() {
-        window.reset();
-        folder.reset();
-    }
-
     void strictlyInside_data();
     void strictlyInside();
     void rectangleDraggedAnyWay_data();

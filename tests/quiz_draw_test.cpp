@@ -11,30 +11,10 @@
 using quiz::Form1;
 using namespace quiztest;
 
-class QuizDrawTest : public QObject {
+class QuizDrawTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<Folder> folder;
-    std::unique_ptr<Window> window;
-    Form1& w() { return *window->w; }
-
-    void open(int questions) {
-        QVERIFY(writeBank(numberedQuestions(questions)));
-        window = std::make_unique<Window>();
-        QVERIFY(window->open());
-    }
-    void press() { QTest::mouseClick(w().Command2, Qt::LeftButton); }
-
 private slots:
-    void init() {
-        folder = std::make_unique<Folder>();
-        QVERIFY(folder->ok());
-    }
-    void cleanup() {
-        window.reset();
-        folder.reset();
-    }
-
     void emptyBankFirstPress();
     void oneQuestion();
     void fullBankShowsEveryQuestionOnce();

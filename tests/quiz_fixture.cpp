@@ -107,4 +107,22 @@ void tick(quiz::Form1& w, int n) {
     for (int t = 0; t < n; ++t) w.Timer1_Timer();
 }
 
+void WindowTest::init() {
+    folder = std::make_unique<Folder>();
+    QVERIFY(folder->ok());
+}
+
+void WindowTest::cleanup() {
+    window.reset();
+    folder.reset();
+}
+
+void WindowTest::open(const QList<Question>& questions) {
+    QVERIFY(writeBank(questions));
+    window = std::make_unique<Window>();
+    QVERIFY(window->open());
+}
+
+void WindowTest::press() { QTest::mouseClick(w().Command2, Qt::LeftButton); }
+
 }  // namespace quiztest

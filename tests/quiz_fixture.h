@@ -5,6 +5,7 @@
 
 #include "quiz/form1.h"
 
+#include <QObject>
 #include <QPointF>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -49,6 +50,23 @@ struct Window {
     Window();
     // Form_Load, then the window shown at its design size and exposed.
     [[nodiscard]] bool open();
+};
+
+// The frame of a window test: a fresh folder for every test function, and the window opened
+// there on a bank the test writes.
+class WindowTest : public QObject {
+    Q_OBJECT
+protected:
+    std::unique_ptr<Folder> folder;
+    std::unique_ptr<Window> window;
+    quiz::Form1& w() { return *window->w; }
+    void open(const QList<Question>& questions);
+    void open(int questions) { open(numberedQuestions(questions)); }
+    void press();  // the question button, Command2
+
+private slots:
+    void init();
+    void cleanup();
 };
 
 // Clicks the picture at a window point given in twips, in whole pixels as a mouse gives them.

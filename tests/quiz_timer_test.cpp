@@ -15,19 +15,9 @@ const QColor Red = ui::color(0x000000FF);
 
 }  // namespace
 
-class QuizTimerTest : public QObject {
+class QuizTimerTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<Folder> folder;
-    std::unique_ptr<Window> window;
-    Form1& w() { return *window->w; }
-
-    void open(int questions) {
-        QVERIFY(writeBank(numberedQuestions(questions)));
-        window = std::make_unique<Window>();
-        QVERIFY(window->open());
-    }
-    void press() { QTest::mouseClick(w().Command2, Qt::LeftButton); }
     void checkDisc(double left, const QColor& fill) {
         QCOMPARE(w().Shape1->left(), left);
         QCOMPARE(w().Shape1->fillColor(), fill);
@@ -36,15 +26,6 @@ class QuizTimerTest : public QObject {
     }
 
 private slots:
-    void init() {
-        folder = std::make_unique<Folder>();
-        QVERIFY(folder->ok());
-    }
-    void cleanup() {
-        window.reset();
-        folder.reset();
-    }
-
     void clock();
     void beforeTheFirstPress();
     void countdown_data();
