@@ -289,7 +289,7 @@ void EntryTest::dragDirections() {
     QVERIFY(!w->Label1->isVisible());
     QCOMPARE(w->marker, 100);
     QTest::mouseMove(w->Image1, onPicture(to.x(), to.y()));
-    QCOMPARE(QRectF(w->Shape1->left(), w->Shape1->top(), w->Shape1->width(), w->Shape1->height()), band);
+    QCOMPARE(QRectF(w->Shape1->Left(), w->Shape1->Top(), w->Shape1->Width(), w->Shape1->Height()), band);
     QCOMPARE(w->Shape1->geometry().topLeft(), ui::pixelRect(band.x(), band.y(), 0, 0).topLeft());
     // The release point is not read: the rectangle ends at the last move.
     QTest::mouseRelease(w->Image1, Qt::LeftButton, {}, onPicture(7500, 7500));
@@ -303,7 +303,7 @@ void EntryTest::dragDirections() {
     QCOMPARE(w->Label2->caption(), QStringLiteral("Обведи прямокутником вірну відповідь на запитання №2"));
     // The band stays where the drag left it, over the picture at the next question.
     QTest::mouseClick(w->Command1, Qt::LeftButton);
-    QCOMPARE(w->Shape1->left(), band.x());
+    QCOMPARE(w->Shape1->Left(), band.x());
     QVERIFY(w->Shape1->isVisible());
 }
 
@@ -315,7 +315,7 @@ void EntryTest::dragWithoutMove() {
     QCOMPARE(w->x1, 1500);
     QCOMPARE(w->Y1, 1500);
     for (int c = 1; c <= 4; ++c) QCOMPARE(w->koord[1][c], 0);
-    QCOMPARE(w->Shape1->left(), 6720.0);  // still at its design place
+    QCOMPARE(w->Shape1->Left(), 6720.0);  // still at its design place
     QCOMPARE(w->zap[1], QStringLiteral("Де сонце?"));
     QVERIFY(!w->Image1->isVisible());
     QVERIFY(w->Command1->isEnabled());
@@ -326,7 +326,7 @@ void EntryTest::anyButtonAndIdleMoves() {
     QTest::mouseMove(w->Image1, onPicture(3000, 3000));
     QTest::mouseMove(w->Image1, onPicture(4500, 4500));
     QCOMPARE(w->x2, 0);
-    QCOMPARE(w->Shape1->left(), 6720.0);
+    QCOMPARE(w->Shape1->Left(), 6720.0);
     QCOMPARE(w->koord[0][2], 0);
 
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {

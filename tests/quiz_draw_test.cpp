@@ -190,10 +190,10 @@ void QuizDrawTest::pressLeavesTheRestAlone() {
     QCOMPARE(w().Command2->caption(), QStringLiteral("Запитання №2"));
     QCOMPARE(w().surface()->lines().size(), 2);
     tick(w(), 10);
-    const double left = w().Shape1->left();
+    const double left = w().Shape1->Left();
     w().Command2_Click();  // again while the countdown runs, as after a turn that shows nothing
     QCOMPARE(w().xxxx, std::int16_t(1500));
-    QCOMPARE(w().Shape1->left(), left);
+    QCOMPARE(w().Shape1->Left(), left);
     QCOMPARE(w().Label4->foreColor(), orange);
     QCOMPARE(w().Command2->caption(), QStringLiteral("Запитання №2"));
     QCOMPARE(w().surface()->lines().size(), 2);

@@ -19,9 +19,9 @@ class QuizTimerTest : public WindowTest {
     Q_OBJECT
 
     void checkDisc(double left, const QColor& fill) {
-        QCOMPARE(w().Shape1->left(), left);
+        QCOMPARE(w().Shape1->Left(), left);
         QCOMPARE(w().Shape1->fillColor(), fill);
-        QCOMPARE(w().Shape1->top(), 360.0);
+        QCOMPARE(w().Shape1->Top(), 360.0);
         QCOMPARE(w().Shape1->geometry().topLeft(), ui::pixelRect(left, 360, 0, 0).topLeft());
     }
 

@@ -202,7 +202,7 @@ void QuizWindowTest::backColourBeyondThePicture() {
 }
 
 void QuizWindowTest::shapeAndLines() {
-    QCOMPARE(QRectF(w().Shape1->left(), w().Shape1->top(), w().Shape1->width(), w().Shape1->height()),
+    QCOMPARE(QRectF(w().Shape1->Left(), w().Shape1->Top(), w().Shape1->Width(), w().Shape1->Height()),
              QRectF(12480, 360, 255, 255));
     QCOMPARE(w().Shape1->fillColor(), ui::color(0x00FFFFFF));
     QVERIFY(w().Shape1->filled());

@@ -151,8 +151,7 @@ void Shape::relayout() {
 
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // The widget's own size in pixels: width() and height() here give the shape's, in twips.
-    const QRectF box(0, 0, QWidget::width() - 1, QWidget::height() - 1);
+    const QRectF box(0, 0, width() - 1, height() - 1);
     if (kind_ == Kind::Circle) painter.setRenderHint(QPainter::Antialiasing);
     QPen pen(Qt::NoPen);
     if (border_ != Border::None) {

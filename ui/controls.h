@@ -79,10 +79,11 @@ public:
     void setWidth(double twips);
     void setHeight(double twips);
     void setRect(double left, double top, double width, double height);
-    double left() const { return left_; }
-    double top() const { return top_; }
-    double width() const { return width_; }
-    double height() const { return height_; }
+    // The design's place and size, in twips; named apart from the widget's own in pixels.
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
