@@ -6,7 +6,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionButton>
+#include <QKeyEvent>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -71,13 +72,44 @@ QColor Button::backColor() const { return palette().color(QPalette::Button); }
 
 void Button::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    style()->drawItemText(&painter, area, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), text(),
-                          QPalette::ButtonText);
+    const bool sunken = isDown() || isChecked();
+    // The edge takes the system's 3-D colours; only the face is the button's own.
+    QPalette edge = palette();
+    edge.setColor(QPalette::Light, color(0x80000014));
+    edge.setColor(QPalette::Midlight, color(0x80000016));
+    edge.setColor(QPalette::Dark, color(0x80000010));
+    edge.setColor(QPalette::Shadow, color(0x80000015));
+    const QBrush face(backColor());
+    qDrawWinButton(&painter, rect(), edge, sunken, &face);
+
+    QRect area = rect().adjusted(3, 3, -3, -3);
+    if (sunken) area.translate(1, 1);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    painter.setFont(font());
+    if (isEnabled()) {
+        painter.setPen(palette().color(QPalette::ButtonText));
+    } else {
+        painter.setPen(Qt::white);
+        painter.drawText(area.translated(1, 1), flags, text());
+        painter.setPen(grayText(backColor()));
+    }
+    painter.drawText(area, flags, text());
+
+    if (hasFocus()) {
+        QPen dots(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+        dots.setCosmetic(true);
+        painter.setPen(dots);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 // ---- TextBox
@@ -94,7 +126,10 @@ void TextBox::setText(const QString& text) {
     setPlainText(plain.replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
 
-QString TextBox::text() const { return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")); }
+// The document's raw text, not toPlainText(), which turns non-breaking spaces into plain ones.
+QString TextBox::text() const {
+    return document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+}
 
 void TextBox::setColors(const QColor& back, const QColor& fore) {
     QPalette p = palette();
@@ -282,9 +317,11 @@ FormWindow::FormWindow(const QString& caption, double clientWidth, double client
     QIcon icon;
     for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/icon-%1.png").arg(size));
     setWindowIcon(icon);
-    resize(pixelRect(0, 0, clientWidth, clientHeight).size());
+    designSize_ = pixelRect(0, 0, clientWidth, clientHeight).size();
+    resize(designSize_);
     surface_ = new Surface(this);
-    reporter_ = [this](const QString& message) { QMessageBox::warning(this, windowTitle(), message); };
+    // A message before the window is shown is centred on the screen, not on the unshown window.
+    reporter_ = [this](const QString& message) { QMessageBox::warning(isVisible() ? this : nullptr, windowTitle(), message); };
 }
 
 void FormWindow::setBackground(const QImage& picture, const QColor& backColor) {
@@ -314,19 +351,26 @@ void FormWindow::setTabOrder(const QList<QWidget*>& order) {
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void FormWindow::resizeEvent(QResizeEvent*) { surface_->setGeometry(rect()); }
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    surface_->setGeometry(rect());
+    // Only the platform's own resizes carry the maximised size: the first one at showing
+    // still has the design's.
+    if (event->spontaneous()) fixMaximisedSize();
+}
 
-// The border is fixed: once maximised, the window cannot be made smaller again. (A fixed
-// size proper would make window managers take the maximised state away.)
+// The border is fixed: the user can resize the window neither maximised nor restored. The
+// maximised size is only known once the window manager has given it, and a fixed size set
+// before would make window managers refuse the maximised state; restored, it is the design's.
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMaximized())
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (isMaximized()) setMinimumSize(size());
-            },
-            Qt::QueuedConnection);
+    if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState) setFixedSize(designSize_);
+}
+
+void FormWindow::fixMaximisedSize() {
+    if (isMaximized() && minimumSize() != size()) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(size());
+    }
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {

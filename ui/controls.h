@@ -32,8 +32,10 @@ private:
     bool autoSize_ = false;
 };
 
-// A push button of the graphical style, which shows its back colour. A caption too long
-// for one line wraps at word boundaries, centred.
+// A push button of the graphical style: a flat face in its back colour inside a raised 3-D
+// edge, sunken while pressed, a dotted focus rectangle with the focus, and a disabled caption
+// embossed in grey. A caption too long for one line wraps at word boundaries, centred.
+// Enter presses it as Space does; it never becomes the window's default button.
 class Button : public QPushButton {
     Q_OBJECT
 public:
@@ -47,6 +49,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A multi-line text box. Its text gives each line break as CR LF, as the bank stores it.
@@ -205,6 +208,9 @@ protected:
     void changeEvent(QEvent*) override;
 
 private:
+    void fixMaximisedSize();
+
+    QSize designSize_;  // the client area restored
     QImage background_;
     QColor backColor_;
     Surface* surface_;

@@ -1,14 +1,15 @@
 #include "design.h"
 
 #include <QApplication>
-#include <QDate>
-#include <QLocale>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QStyleFactory>
 #include <QTime>
+#include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -43,8 +44,16 @@ QColor systemColor(int index) {
             return palette.color(QPalette::HighlightedText);  // highlighted text
         case 15:
             return palette.color(QPalette::Button);  // button face
+        case 16:
+            return palette.color(QPalette::Dark);  // button shadow
         case 18:
             return palette.color(QPalette::ButtonText);  // button text
+        case 20:
+            return palette.color(QPalette::Light);  // button highlight
+        case 21:
+            return palette.color(QPalette::Shadow);  // 3-D dark shadow
+        case 22:
+            return palette.color(QPalette::Midlight);  // 3-D light
         default:
             return palette.color(QPalette::WindowText);
     }
@@ -55,6 +64,28 @@ QColor systemColor(int index) {
 QColor color(std::uint32_t value) {
     if ((value & 0xFF000000u) == 0x80000000u) return systemColor(int(value & 0xFF));
     return QColor(int(value & 0xFF), int(value >> 8 & 0xFF), int(value >> 16 & 0xFF));
+}
+
+namespace {
+
+// WCAG's relative luminance of an sRGB colour.
+double luminance(const QColor& c) {
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+}  // namespace
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor grayText(const QColor& face) {
+    // 3.2 rather than 3: the caption's anti-aliased edges should read too.
+    int level = 128;
+    while (level > 0 && contrast(QColor(level, level, level), face) < 3.2) level -= 8;
+    return QColor(level, level, level);
 }
 
 void installFonts() {
@@ -78,16 +109,35 @@ QFont defaultFont() { return designFont(QStringLiteral("MS Sans Serif"), 8.25); 
 void initApplication() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installFonts();
+    // Context menus, message box buttons: without the file Qt's own texts stay English.
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_uk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
-QString timeText() {
-    // The long format is the one with seconds; Qt adds the time zone to it, which a clock does not show.
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
-    return QLocale::system().toString(QTime::currentTime(), format.trimmed());
+Clock::Clock(const QLocale& system)
+    : locale_(system.language() == QLocale::C ? QLocale(QLocale::Ukrainian, QLocale::Ukraine) : system),
+      // The long format is the one with seconds; Qt adds the time zone to it, which a clock does not show.
+      timeFormat_(locale_.timeFormat(QLocale::LongFormat).remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b"))).trimmed()) {}
+
+QString Clock::time(const QTime& time) const { return locale_.toString(time, timeFormat_); }
+
+QString Clock::date(const QDate& date) const { return locale_.toString(date, QLocale::ShortFormat); }
+
+namespace {
+
+const Clock& systemClock() {
+    static const Clock clock(QLocale::system());
+    return clock;
 }
 
-QString dateText() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+}  // namespace
+
+QString timeText() { return systemClock().time(QTime::currentTime()); }
+
+QString dateText() { return systemClock().date(QDate::currentDate()); }
 
 bool increment(std::int16_t& value) {
     if (value == std::numeric_limits<std::int16_t>::max()) return false;

@@ -2,13 +2,16 @@
 // What both windows need to turn their designs into Qt widgets: twips, colours, fonts, clock.
 
 #include <QColor>
+#include <QDate>
 #include <QFont>
+#include <QLocale>
 #include <QPointF>
 #include <QRect>
 #include <QString>
 
 #include <cstdint>
 
+class QTime;
 class QWidget;
 
 namespace ui {
@@ -25,6 +28,12 @@ void place(QWidget* widget, double left, double top, double width, double height
 // A design colour: 0x00BBGGRR, or 0x80000000 plus the index of a system colour,
 // which comes from the application's palette.
 QColor color(std::uint32_t value);
+// How well two colours read against each other: the ratio of their relative luminances,
+// each plus 0.05 (1 for equal colours, 21 for black on white).
+double contrast(const QColor& a, const QColor& b);
+// The caption colour of a disabled button on a face: the platform's dark grey, darkened
+// where the face is too dark for it to read at 3:1.
+QColor grayText(const QColor& face);
 
 // A design font. The design's families are not on Debian: installFonts() maps each to a
 // substitute that holds Cyrillic, and designFont keeps the designed size, weight and italic.
@@ -33,10 +42,23 @@ QFont designFont(const QString& family, double points, int weight = 400, bool it
 // The window's default font where a design sets none.
 QFont defaultFont();
 
-// Once per program, before the first window: style, fonts.
+// Once per program, before the first window: style, fonts, Qt's own texts in Ukrainian.
 void initApplication();
 
-// The clock, in the system's formats: time of day (with seconds, without zone), short date.
+// The clock's texts in a locale's formats: time of day with seconds and without the zone,
+// and the short date. A system locale that names no language (C, POSIX) gets Ukrainian ones.
+class Clock {
+public:
+    explicit Clock(const QLocale& system);
+    QString time(const QTime& time) const;
+    QString date(const QDate& date) const;
+    const QLocale& locale() const { return locale_; }
+
+private:
+    QLocale locale_;
+    QString timeFormat_;  // worked out once: the clock ticks often
+};
+// The clock of the system's locale, now.
 QString timeText();
 QString dateText();
 
