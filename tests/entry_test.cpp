@@ -100,6 +100,8 @@ private slots:
     void textLimit_data();
     void textLimit();
     void fileFailureStopsSave();
+    void typedTextKept_data();
+    void typedTextKept();
 };
 
 void EntryTest::init() {
@@ -497,6 +499,29 @@ void EntryTest::fileFailureStopsSave() {
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(fileBytes(bank::TextFile).size(), 4 * 128);
+}
+
+// What is typed reaches zap and the bank as typed: a non-breaking space stays one (0xA0 in
+// Windows-1251), and only line breaks become CR LF.
+void EntryTest::typedTextKept_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("non-breaking space") << QStringLiteral("10\u00A0км") << QByteArray("10\xA0\xEA\xEC");
+    QTest::newRow("at both ends") << QStringLiteral("\u00A0Так\u00A0") << QByteArray("\xA0\xD2\xE0\xEA\xA0");
+    QTest::newRow("beside a line break") << QStringLiteral("А\u00A0\nБ") << QByteArray("\xC0\xA0\r\n\xC1");
+    QTest::newRow("plain space") << QStringLiteral("А Б") << QByteArray("\xC0 \xC1");
+}
+
+void EntryTest::typedTextKept() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, stored);
+    enter(typed, onPicture(1200, 1200), onPicture(3000, 2400));
+    QCOMPARE(w->zap[1], QString(typed).replace(QLatin1String("\n"), QLatin1String("\r\n")));
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QVERIFY(messages.isEmpty());
+    const QByteArray record = fileBytes(QStringLiteral("2.txt")).left(128);
+    QCOMPARE(record.mid(2, stored.size()), stored);
+    QCOMPARE(int(quint8(record[0]) | quint8(record[1]) << 8), int(stored.size()));
 }
 
 QTEST_MAIN(EntryTest)

@@ -332,7 +332,10 @@ void FormWindow::setBackground(const QImage& picture, const QColor& backColor) {
 
 void FormWindow::report(const QString& message) { reporter_(message); }
 
-void FormWindow::showDesign() { showMaximized(); }
+void FormWindow::showDesign() {
+    releaseSize();  // a restored window is fixed at the design's size
+    showMaximized();
+}
 
 void FormWindow::stack(const QList<QWidget*>& frontToBack) {
     const auto windowed = [](QWidget* w) { return qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractScrollArea*>(w); };
@@ -363,14 +366,18 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 // before would make window managers refuse the maximised state; restored, it is the design's.
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState) setFixedSize(designSize_);
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (windowState() == Qt::WindowNoState) setFixedSize(designSize_);
+    if (isMaximized()) releaseSize();  // room for the maximised size
+}
+
+void FormWindow::releaseSize() {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void FormWindow::fixMaximisedSize() {
-    if (isMaximized() && minimumSize() != size()) {
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setMinimumSize(size());
-    }
+    if (isMaximized() && minimumSize() != size()) setMinimumSize(size());
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {

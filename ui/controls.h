@@ -209,6 +209,7 @@ protected:
 
 private:
     void fixMaximisedSize();
+    void releaseSize();
 
     QSize designSize_;  // the client area restored
     QImage background_;

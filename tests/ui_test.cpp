@@ -1,0 +1,347 @@
+// Both windows as a Ukrainian desktop shows them: button faces and edges, Enter on the
+// buttons, the frame, the clock's formats, Qt's own texts and the early message.
+
+#include "design.h"
+#include "entry/form1.h"
+#include "quiz_fixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace quiztest;
+
+namespace {
+
+// Both windows, opened in one scratch folder on a bank of three questions.
+struct Windows {
+    Folder folder;
+    std::unique_ptr<entry::Form1> entry;
+    std::unique_ptr<Window> quiz;
+    bool open() {
+        if (!folder.ok() || !writeBank(numberedQuestions(3))) return false;
+        entry = std::make_unique<entry::Form1>();
+        entry->setReporter([](const QString&) {});
+        entry->Form_Load();
+        entry->show();
+        quiz = std::make_unique<Window>();
+        return QTest::qWaitForWindowExposed(entry.get()) && quiz->open();
+    }
+    ui::Button* button(const QString& name) const {
+        if (name == QLatin1String("entry Command1")) return entry->Command1;
+        if (name == QLatin1String("entry Command2")) return entry->Command2;
+        if (name == QLatin1String("quiz Command1")) return quiz->w->Command1;
+        return quiz->w->Command2;
+    }
+};
+
+bool near(const QColor& a, const QColor& b, int tolerance) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Where a button draws its caption, one pixel more all round and for the shadow.
+QRect captionBox(const ui::Button* b) {
+    const QRect area = b->rect().adjusted(3, 3, -3, -3);
+    return QFontMetrics(b->font()).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, b->caption()).adjusted(-1, -1, 2, 2);
+}
+
+// Every designed face colour, on the button that wears it: correction mode turns the
+// quiz's Command1 red.
+void faceRows() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("correction");
+    QTest::addColumn<QColor>("face");
+    QTest::newRow("entry Command1, light yellow") << "entry Command1" << false << QColor(255, 255, 192);
+    QTest::newRow("entry Command2, light red") << "entry Command2" << false << QColor(255, 128, 128);
+    QTest::newRow("quiz Command2, cyan") << "quiz Command2" << false << QColor(0, 255, 255);
+    QTest::newRow("quiz Command1, light grey") << "quiz Command1" << false << QColor(224, 224, 224);
+    QTest::newRow("quiz Command1, red") << "quiz Command1" << true << QColor(255, 0, 0);
+}
+
+}  // namespace
+
+class UiTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Windows> windows;
+
+    ui::Button* button(const QString& name, bool correction) {
+        if (correction) QTest::mouseClick(windows->quiz->w->Command1, Qt::LeftButton);
+        ui::Button* b = windows->button(name);
+        b->clearFocus();
+        return b;
+    }
+
+private slots:
+    void initTestCase() { ui::initApplication(); }
+    void init() {
+        windows = std::make_unique<Windows>();
+        QVERIFY(windows->open());
+    }
+    void cleanup() { windows.reset(); }
+
+    void flatFaces_data() { faceRows(); }
+    void flatFaces() {
+        QFETCH(QString, button);
+        QFETCH(bool, correction);
+        QFETCH(QColor, face);
+        ui::Button* b = this->button(button, correction);
+        QCOMPARE(b->backColor(), face);
+        const QImage shot = b->grab().toImage();
+        const QRect caption = captionBox(b);
+        int checked = 0;
+        for (int y = 2; y < shot.height() - 2; ++y)
+            for (int x = 2; x < shot.width() - 2; ++x) {
+                if (caption.contains(x, y)) continue;
+                QVERIFY2(near(shot.pixelColor(x, y), face, 2), qPrintable(QStringLiteral("at %1,%2: %3")
+                                                                             .arg(x)
+                                                                             .arg(y)
+                                                                             .arg(shot.pixelColor(x, y).name())));
+                ++checked;
+            }
+        QVERIFY(checked > shot.width() * 4);
+        // Raised: light above and left, dark below and right.
+        const int mid = shot.height() / 2;
+        QVERIFY(shot.pixelColor(0, mid).lightness() > shot.pixelColor(shot.width() - 1, mid).lightness());
+        QVERIFY(shot.pixelColor(shot.width() / 2, 0).lightness() > shot.pixelColor(shot.width() / 2, shot.height() - 1).lightness());
+    }
+
+    // Disabled, the face keeps its colour and the caption is grey with a white shadow one
+    // pixel down and right, at 3:1 or better against the face.
+    void disabledCaption_data() { faceRows(); }
+    void disabledCaption() {
+        QFETCH(QString, button);
+        QFETCH(bool, correction);
+        QFETCH(QColor, face);
+        ui::Button* b = this->button(button, correction);
+        if (b->caption().isEmpty()) b->setCaption(QStringLiteral("Виправлення заблоковані"));
+        b->setEnabled(false);
+        const QImage shot = b->grab().toImage();
+        QVERIFY(near(shot.pixelColor(3, 3), face, 2));
+        const QColor grey = ui::grayText(face);
+        QCOMPARE(grey.red(), grey.green());
+        QCOMPARE(grey.green(), grey.blue());
+        QVERIFY(grey.red() <= 128);
+        QVERIFY2(ui::contrast(grey, face) >= 3, qPrintable(QString::number(ui::contrast(grey, face))));
+        int greys = 0, shadows = 0;
+        const QRect caption = captionBox(b);
+        for (int y = caption.top(); y <= caption.bottom(); ++y)
+            for (int x = caption.left(); x <= caption.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (near(c, grey, 8)) ++greys;
+                if (c.lightness() > face.lightness() + 12) ++shadows;  // the white shadow lightens the face
+            }
+        QVERIFY2(greys > 5, qPrintable(QString::number(greys)));
+        QVERIFY2(shadows > 5, qPrintable(QString::number(shadows)));
+    }
+
+    // Pressed, the edge turns sunken; with the focus a dotted rectangle lies inside the edge.
+    void pressedAndFocused() {
+        ui::Button* b = windows->quiz->w->Command2;
+        windows->quiz->w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(windows->quiz->w.get()));
+        QVERIFY(b->hasFocus());
+        const QImage focused = b->grab().toImage();
+        int dots = 0;
+        for (int x = 4; x < focused.width() - 4; ++x)
+            if (focused.pixelColor(x, 3).lightness() < 64) ++dots;
+        QVERIFY2(dots > (focused.width() - 8) / 4, qPrintable(QString::number(dots)));
+        b->clearFocus();
+        QVERIFY(near(b->grab().toImage().pixelColor(focused.width() / 2, 3), b->backColor(), 2));
+
+        const int mid = focused.height() / 2, right = focused.width() - 1;
+        QTest::mousePress(b, Qt::LeftButton);
+        QVERIFY(b->isDown());
+        const QImage sunken = b->grab().toImage();
+        QVERIFY(sunken.pixelColor(0, mid).lightness() < sunken.pixelColor(right, mid).lightness());
+        QVERIFY(sunken.pixelColor(right / 2, 0).lightness() < sunken.pixelColor(right / 2, focused.height() - 1).lightness());
+        QTest::mouseRelease(b, Qt::LeftButton);
+    }
+
+    void enterPresses_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (const char* name : {"entry Command1", "entry Command2", "quiz Command1", "quiz Command2"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, Return").arg(name))) << name << int(Qt::Key_Return) << 0;
+            QTest::newRow(qPrintable(QStringLiteral("%1, keypad Enter").arg(name)))
+                << name << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        }
+    }
+    void enterPresses() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        ui::Button* b = windows->button(button);
+        QSignalSpy clicks(b, &QPushButton::clicked);
+        QTest::keyClick(b, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(clicks.count(), 1);
+        for (const QPushButton* any : windows->entry->findChildren<QPushButton*>() + windows->quiz->w->findChildren<QPushButton*>())
+            QVERIFY(!any->isDefault() && !any->autoDefault());
+    }
+    void enterEffects() {
+        QTest::keyClick(windows->entry->Command1, Qt::Key_Return);
+        QCOMPARE(windows->entry->k, 1);
+        QTest::keyClick(windows->quiz->w->Command2, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(windows->quiz->w->ii, 1);
+        QVERIFY(!windows->quiz->w->Command2->isEnabled());
+    }
+
+    // Opened maximised, the window cannot be resized; restored, it takes the design's client
+    // area, again fixed. No minimise or maximise box.
+    void fixedFrame_data() {
+        QTest::addColumn<bool>("quiz");
+        QTest::addColumn<QSize>("design");
+        QTest::newRow("entry") << false << ui::pixelRect(0, 0, 14295, 11055).size();
+        QTest::newRow("quiz") << true << ui::pixelRect(0, 0, 15270, 10950).size();
+    }
+    void fixedFrame() {
+        QFETCH(bool, quiz);
+        QFETCH(QSize, design);
+        ui::FormWindow* w = quiz ? static_cast<ui::FormWindow*>(windows->quiz->w.get()) : windows->entry.get();
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        w->hide();
+        w->showDesign();
+        QTRY_VERIFY(w->isMaximized());
+        QTRY_VERIFY(w->size() != design);
+        const QSize maximised = w->size();
+        QTRY_COMPARE(w->minimumSize(), maximised);
+        w->resize(maximised / 2);
+        QCOMPARE(w->size(), maximised);
+
+        w->showNormal();
+        QTRY_COMPARE(w->size(), design);
+        QCOMPARE(w->minimumSize(), design);
+        QCOMPARE(w->maximumSize(), design);
+        w->resize(design + QSize(200, 100));
+        QCOMPARE(w->size(), design);
+    }
+
+    // The time with seconds and no zone, the short date; C and POSIX name no language and get
+    // Ukrainian formats.
+    void clockFormats_data() {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("C") << "C"
+                           << "17:05:09"
+                           << "21.12.26";
+        QTest::newRow("POSIX") << "POSIX"
+                               << "17:05:09"
+                               << "21.12.26";
+        QTest::newRow("uk_UA") << "uk_UA"
+                               << "17:05:09"
+                               << "21.12.26";
+        QTest::newRow("en_US") << "en_US"
+                               << "5:05:09 PM"
+                               << "12/21/26";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "17:05:09"
+                               << "21.12.26";
+        QTest::newRow("en_GB") << "en_GB"
+                               << "17:05:09"
+                               << "21/12/2026";
+    }
+    void clockFormats() {
+        QFETCH(QString, system);
+        QFETCH(QString, time);
+        QFETCH(QString, date);
+        const ui::Clock clock{QLocale(system)};
+        QCOMPARE(clock.time(QTime(17, 5, 9)), time);
+        QCOMPARE(clock.date(QDate(2026, 12, 21)), date);
+    }
+
+    // The widest times and dates fit, on one line, the labels that show them in both windows.
+    void clockFits_data() {
+        QTest::addColumn<QString>("system");
+        for (const char* name : {"C", "uk_UA", "en_US"}) QTest::newRow(name) << name;
+    }
+    void clockFits() {
+        QFETCH(QString, system);
+        const ui::Clock clock{QLocale(system)};
+        const QList<std::pair<ui::Label*, bool>> labels{{windows->entry->Label3, true},
+                                                        {windows->entry->Label4, false},
+                                                        {windows->quiz->w->Label5, true},
+                                                        {windows->quiz->w->Label6, false}};
+        for (const auto& [label, isTime] : labels) {
+            const QFontMetrics metrics(label->font());
+            QVERIFY(metrics.height() <= label->height());
+            QStringList texts;
+            if (isTime)
+                for (QTime t : {QTime(0, 0, 0), QTime(12, 58, 58), QTime(20, 48, 8), QTime(23, 59, 59)}) texts << clock.time(t);
+            else
+                for (QDate d : {QDate(2026, 12, 28), QDate(2026, 10, 30), QDate(2000, 8, 8)}) texts << clock.date(d);
+            for (const QString& text : texts) {
+                label->setCaption(text);
+                if (system == QLatin1String("en_US") && label == windows->entry->Label3 && text.size() > 10)
+                    QEXPECT_FAIL("en_US", "the entry's time label is 105 px wide: a two-digit hour with AM/PM needs more",
+                                 Continue);
+                QVERIFY2(metrics.horizontalAdvance(text) <= label->width(),
+                         qPrintable(QStringLiteral("%1: %2 px in %3").arg(text).arg(metrics.horizontalAdvance(text)).arg(label->width())));
+            }
+        }
+    }
+
+    // A right click on Text1 opens its menu with Qt's Ukrainian texts.
+    void contextMenuInUkrainian() {
+        QStringList entries;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&entries] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator()) entries << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+            menu->close();
+        });
+        poll.start(10);
+        // Through the window, as the platform delivers a click: that is where context menus come from.
+        const QWidget* box = windows->entry->Text1->viewport();
+        QTest::mouseClick(windows->entry->windowHandle(), Qt::RightButton, {}, box->mapTo(windows->entry.get(), QPoint(20, 10)));
+        QTRY_VERIFY(!entries.isEmpty());
+        for (const char* text : {"Повернути", "Копіювати", "Вставити", "Видалити", "Виділити все"})
+            QVERIFY2(entries.contains(QString::fromUtf8(text)), qPrintable(entries.join(QStringLiteral(", "))));
+    }
+
+    // The quiz's load failure comes before the window is shown: its box stands in the middle of
+    // the screen.
+    void earlyMessageCentred() {
+        windows.reset();
+        Folder folder;
+        QVERIFY(folder.ok());
+        QVERIFY(QFile::remove(QStringLiteral("мал/1.jpg")));
+        quiz::Form1 w;
+        w.Timer1.stop();
+        QRect box;
+        QString text;
+        const QWidget* parent = &w;
+        QTimer::singleShot(0, this, [&] {
+            auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!message) return;
+            box = message->frameGeometry();
+            parent = message->parentWidget();
+            text = message->text();
+            message->close();
+        });
+        QVERIFY(!w.Form_Load());
+        QVERIFY(text.contains(QStringLiteral("Вікторину не можна почати")));
+        QCOMPARE(parent, nullptr);
+        QVERIFY(!w.isVisible());
+        const QPoint centre = QApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((box.center() - centre).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(box.center().x()).arg(box.center().y())));
+    }
+};
+
+QTEST_MAIN(UiTest)
+#include "ui_test.moc"
