@@ -332,10 +332,7 @@ void FormWindow::setBackground(const QImage& picture, const QColor& backColor) {
 
 void FormWindow::report(const QString& message) { reporter_(message); }
 
-void FormWindow::showDesign() {
-    releaseSize();  // a restored window is fixed at the design's size
-    showMaximized();
-}
+void FormWindow::showDesign() { showMaximized(); }
 
 void FormWindow::stack(const QList<QWidget*>& frontToBack) {
     const auto windowed = [](QWidget* w) { return qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractScrollArea*>(w); };
@@ -361,19 +358,18 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     if (event->spontaneous()) fixMaximisedSize();
 }
 
-// The border is fixed: the user can resize the window neither maximised nor restored. The
-// maximised size is only known once the window manager has given it, and a fixed size set
-// before would make window managers refuse the maximised state; restored, it is the design's.
+// The border is fixed: the user can resize the window neither maximised nor restored.
+// Restored, its size is fixed at the design's. Maximised, only the minimum is held at the
+// size the window manager gave: a maximum as well would make it take the maximised state away.
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
     if (windowState() == Qt::WindowNoState) setFixedSize(designSize_);
-    if (isMaximized()) releaseSize();  // room for the maximised size
-}
-
-void FormWindow::releaseSize() {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (isMaximized()) {
+        // Room for the maximised size, which the next resize from the platform brings.
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (minimumSize() == designSize_) setMinimumSize(0, 0);
+    }
 }
 
 void FormWindow::fixMaximisedSize() {

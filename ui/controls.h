@@ -209,7 +209,6 @@ protected:
 
 private:
     void fixMaximisedSize();
-    void releaseSize();
 
     QSize designSize_;  // the client area restored
     QImage background_;
