@@ -73,10 +73,10 @@ QColor Button::backColor() const { return palette().color(QPalette::Button); }
 void Button::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool sunken = isDown() || isChecked();
-    // The edge takes the system's 3-D colours; only the face is the button's own.
+    // The edge takes the system's 3-D colours; the face, and the edge's inner light line, the
+    // button's own.
     QPalette edge = palette();
     edge.setColor(QPalette::Light, color(0x80000014));
-    edge.setColor(QPalette::Midlight, color(0x80000016));
     edge.setColor(QPalette::Dark, color(0x80000010));
     edge.setColor(QPalette::Shadow, color(0x80000015));
     const QBrush face(backColor());

@@ -52,8 +52,6 @@ QColor systemColor(int index) {
             return palette.color(QPalette::Light);  // button highlight
         case 21:
             return palette.color(QPalette::Shadow);  // 3-D dark shadow
-        case 22:
-            return palette.color(QPalette::Midlight);  // 3-D light
         default:
             return palette.color(QPalette::WindowText);
     }
