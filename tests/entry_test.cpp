@@ -102,6 +102,7 @@ private slots:
     void fileFailureStopsSave();
     void typedTextKept_data();
     void typedTextKept();
+    void shiftEnterBreaksTheLine();
 };
 
 void EntryTest::init() {
@@ -522,6 +523,17 @@ void EntryTest::typedTextKept() {
     const QByteArray record = fileBytes(QStringLiteral("2.txt")).left(128);
     QCOMPARE(record.mid(2, stored.size()), stored);
     QCOMPARE(int(quint8(record[0]) | quint8(record[1]) << 8), int(stored.size()));
+}
+
+// Shift+Enter breaks the line within a paragraph; it is a line break like any other.
+void EntryTest::shiftEnterBreaksTheLine() {
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    type(w->Text1, QStringLiteral("А"));
+    QTest::keyClick(w->Text1, Qt::Key_Return, Qt::ShiftModifier);
+    type(w->Text1, QStringLiteral("Б"));
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    type(w->Text1, QStringLiteral("В"));
+    QCOMPARE(w->Text1->text(), QStringLiteral("А\r\nБ\r\nВ"));
 }
 
 QTEST_MAIN(EntryTest)

@@ -325,7 +325,8 @@ private slots:
         QRect box;
         QString text;
         const QWidget* parent = &w;
-        QTimer::singleShot(0, this, [&] {
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
             auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!message) return;
             box = message->frameGeometry();
@@ -333,6 +334,7 @@ private slots:
             text = message->text();
             message->close();
         });
+        poll.start(10);
         QVERIFY(!w.Form_Load());
         QVERIFY(text.contains(QStringLiteral("Вікторину не можна почати")));
         QCOMPARE(parent, nullptr);

@@ -127,8 +127,12 @@ void TextBox::setText(const QString& text) {
 }
 
 // The document's raw text, not toPlainText(), which turns non-breaking spaces into plain ones.
+// Its line breaks, between paragraphs or within one (Shift+Enter), become CR LF.
 QString TextBox::text() const {
-    return document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    return document()
+        ->toRawText()
+        .replace(QChar::ParagraphSeparator, QLatin1String("\r\n"))
+        .replace(QChar::LineSeparator, QLatin1String("\r\n"));
 }
 
 void TextBox::setColors(const QColor& back, const QColor& fore) {
