@@ -54,6 +54,7 @@ public:
 
 private:
     bank::Status saveRecord(int record);
+    static QString stopped(int record, const bank::Error& error);
     void printNumber(int value);
 };
 
