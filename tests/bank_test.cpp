@@ -121,13 +121,16 @@ bool copyFixture() {
            QFile::setPermissions(bank::TextFile, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-// Gives back write permission that a test took away, so the scratch folder can go.
+// Gives back write permission that a test took away, so the scratch folder can go. Links
+// are passed over: a change through one would reach what it points to, outside the folder.
 void makeWritable(const QString& path) {
     const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     QFile::setPermissions(path, all);
     for (QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-         it.hasNext();)
-        QFile::setPermissions(it.next(), all);
+         it.hasNext();) {
+        const QString entry = it.next();
+        if (!it.fileInfo().isSymLink()) QFile::setPermissions(entry, all);
+    }
 }
 
 // Ways a bank file can be out of reach: taken by something that is no regular file, or
@@ -501,7 +504,8 @@ void BankTest::openFailures_data() {
     if (!asRoot_)
         QTest::newRow("file not writable") << int(FileLocked) << bank::TextFile << Access::ReadWrite
                                            << QStringLiteral("немає дозволу на доступ");
-    QTest::newRow("a running program") << int(RunningProgram) << bank::CoordinateFile << Access::ReadWrite
+    if (QFileInfo(QCoreApplication::applicationFilePath()).isWritable())  // else refused for want of permission
+        QTest::newRow("a running program") << int(RunningProgram) << bank::CoordinateFile << Access::ReadWrite
                                        << QStringLiteral("файл зайнятий іншою програмою");
 }
 
