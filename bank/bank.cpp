@@ -180,9 +180,7 @@ File::~File() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-Error File::systemError(Error::Kind kind, int errnum) const {
-    return Error{kind, name_, reason(errnum), 0, errnum};
-}
+Error File::systemError(Error::Kind kind, int errnum) const { return Error{kind, name_, reason(errnum), 0, errnum}; }
 
 Status File::writeRecord(int record, const char* data, int size) {
     char buffer[RecordLength] = {};  // zero filler

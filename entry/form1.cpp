@@ -180,8 +180,9 @@ QString Form1::stopped(int record, const bank::Error& error) {
     if ((record - 1) % 4 == 0)
         lines << QStringLiteral("Від запитання №%1 далі банк містить те, що було в ньому раніше.").arg(question);
     else
-        lines << QStringLiteral("Запитання №%1 записано лише частково (%2 з 4 записів); від запису №%3 далі банк містить те, що "
-                                "було в ньому раніше.")
+        lines << QStringLiteral(
+                     "Запитання №%1 записано лише частково (%2 з 4 записів); від запису №%3 далі банк містить те, що "
+                     "було в ньому раніше.")
                      .arg(question)
                      .arg((record - 1) % 4)
                      .arg(record);

@@ -488,13 +488,13 @@ void BankTest::openFailures_data() {
     const QString socket = QStringLiteral("це сокет, а не звичайний файл");
     const QString loop = QStringLiteral("забагато символьних посилань, можливо, посилання по колу");
     for (const auto& [how, access] : {std::pair{"read and write", Access::ReadWrite}, std::pair{"read", Access::Read}}) {
-        QTest::addRow("name is a folder, %s", how) << int(NameIsFolder) << bank::CoordinateFile << access
-                                                   << QStringLiteral("це тека, а не файл");
-        QTest::addRow("parent is a file, %s", how) << int(ParentIsFile) << QStringLiteral("plain/1.txt") << access
-                                                   << QStringLiteral("частина шляху — не тека");
+        QTest::addRow("name is a folder, %s", how)
+            << int(NameIsFolder) << bank::CoordinateFile << access << QStringLiteral("це тека, а не файл");
+        QTest::addRow("parent is a file, %s", how)
+            << int(ParentIsFile) << QStringLiteral("plain/1.txt") << access << QStringLiteral("частина шляху — не тека");
         if (!asRoot_)
-            QTest::addRow("folder not writable, %s", how) << int(FolderLocked) << QStringLiteral("locked/2.txt") << access
-                                                          << QStringLiteral("немає дозволу на доступ");
+            QTest::addRow("folder not writable, %s", how)
+                << int(FolderLocked) << QStringLiteral("locked/2.txt") << access << QStringLiteral("немає дозволу на доступ");
         // None of these may keep the program waiting.
         QTest::addRow("FIFO, %s", how) << int(Fifo) << bank::CoordinateFile << access << fifo;
         QTest::addRow("device, %s", how) << int(Device) << bank::TextFile << access << device;
@@ -506,7 +506,7 @@ void BankTest::openFailures_data() {
                                            << QStringLiteral("немає дозволу на доступ");
     if (QFileInfo(QCoreApplication::applicationFilePath()).isWritable())  // else refused for want of permission
         QTest::newRow("a running program") << int(RunningProgram) << bank::CoordinateFile << Access::ReadWrite
-                                       << QStringLiteral("файл зайнятий іншою програмою");
+                                           << QStringLiteral("файл зайнятий іншою програмою");
 }
 
 void BankTest::openFailures() {

@@ -129,6 +129,7 @@ private slots:
     void cutTextSavesWhole();
     void saveRefusesTooLongText();
     void hugePhoto();
+    void fileFailureStopsSave_data();
     void fileFailureStopsSave();
     void saveSaysWhatIsOnDisk_data();
     void saveSaysWhatIsOnDisk();
@@ -511,7 +512,7 @@ void EntryTest::textLimit() {
 void EntryTest::editsCutAtTheLimit_data() {
     QTest::addColumn<QString>("before");  // in the box, all of it selected when `select`
     QTest::addColumn<bool>("select");
-    QTest::addColumn<QString>("typed");   // typed key by key; "\n" is Enter
+    QTest::addColumn<QString>("typed");  // typed key by key; "\n" is Enter
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("cuts");
@@ -523,9 +524,10 @@ void EntryTest::editsCutAtTheLimit_data() {
     QTest::newRow("Enter at the limit") << a126 << false << QStringLiteral("\n") << QString() << a126 << 1;
     QTest::newRow("Enter one byte short") << a125 << false << QStringLiteral("\n") << QString() << a125 << 1;
     QTest::newRow("Enter with room for it") << QString(124, u'а') << false << QStringLiteral("\n") << QString()
-                                            << QString(124, u'а') + "\r\n" << 0;
-    QTest::newRow("a pasted line break is two bytes") << a120 << false << QString() << QStringLiteral("ab\ncdef")
-                                                      << a120 + "ab\r\ncd" << 1;
+                                            << QString(124, u'а') + "\r\n"
+                                            << 0;
+    QTest::newRow("a pasted line break is two bytes")
+        << a120 << false << QString() << QStringLiteral("ab\ncdef") << a120 + "ab\r\ncd" << 1;
     // A character the code page lacks is one byte, a pair of surrogates one character.
     QTest::newRow("characters the code page lacks")
         << QString() << true << QString() << QString(100, u'✓') + QString(30, QChar(0x263A))
@@ -624,21 +626,39 @@ void EntryTest::hugePhoto() {
     QVERIFY(qAbs(shown.red() - made.red()) + qAbs(shown.green() - made.green()) + qAbs(shown.blue() - made.blue()) < 12);
 }
 
+// A bank file that cannot be opened stops the save at once, naming it, without waiting on
+// it; mended, the same save goes through.
+void EntryTest::fileFailureStopsSave_data() {
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("2.txt is a folder") << "folder" << bank::TextFile << QStringLiteral("це тека, а не файл");
+    QTest::newRow("1.txt is a FIFO") << "fifo" << bank::CoordinateFile << QStringLiteral("це канал (FIFO), а не звичайний файл");
+    QTest::newRow("2.txt is a device") << "device" << bank::TextFile << QStringLiteral("це пристрій, а не звичайний файл");
+}
+
 void EntryTest::fileFailureStopsSave() {
+    QFETCH(QString, obstacle);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
     enter(QStringLiteral("Перше"), onPicture(1500, 1500), onPicture(3000, 3000));
-    QVERIFY(QDir().mkdir(bank::TextFile));  // "2.txt" cannot be opened as a file
+    if (obstacle == QLatin1String("folder")) QVERIFY(QDir().mkdir(name));
+    if (obstacle == QLatin1String("fifo")) QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    if (obstacle == QLatin1String("device")) QVERIFY(QFile::link(QStringLiteral("/dev/full"), name));
     QTest::mouseClick(w->Command2, Qt::LeftButton);
-    QCOMPARE(messages.size(), 1);
-    QVERIFY(messages[0].contains(QStringLiteral("«2.txt»")));
-    QVERIFY(messages[0].startsWith(QStringLiteral("Нічого не записано.")));
+    QCOMPARE(messages,
+             QStringList{QStringLiteral("Нічого не записано. Не вдалося відкрити файл «%1»: %2.\nБанк запитань лишився таким, "
+                                        "яким був.\nУсуньте причину й запишіть ще раз.")
+                             .arg(name, reason)});
     QVERIFY(echo(*w).isEmpty());
     QCOMPARE(w->k, 1);
     QVERIFY(w->isVisible());
     // The teacher mends it and saves again.
-    QVERIFY(QDir().rmdir(bank::TextFile));
+    QVERIFY(obstacle == QLatin1String("folder") ? QDir().rmdir(name) : QFile::remove(name));
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(fileBytes(bank::TextFile).size(), 4 * 128);
+    QCOMPARE(fileBytes(bank::CoordinateFile).size(), 4 * 128);
 }
 
 // A save stopped by a file-size limit says what is on disk: the records before the one where
@@ -648,21 +668,23 @@ void EntryTest::saveSaysWhatIsOnDisk_data() {
     QTest::addColumn<QString>("message");
     const QString reason = QStringLiteral("Не вдалося записати у файл «2.txt»: файл досяг найбільшого дозволеного розміру.");
     const QString again = QStringLiteral("Усуньте причину й запишіть ще раз.");
-    QTest::newRow("at the first record") << 0
-                                         << QStringLiteral("Нічого не записано. %1\nБанк запитань лишився таким, яким був.\n%2")
-                                                .arg(reason, again);
+    QTest::newRow("at the first record")
+        << 0 << QStringLiteral("Нічого не записано. %1\nБанк запитань лишився таким, яким був.\n%2").arg(reason, again);
     QTest::newRow("in question 1") << 2
-                                   << QStringLiteral("Запис зупинився на запитанні №1. %1\nЗапитання №1 записано лише частково (2 з 4 "
-                                                     "записів); від запису №3 далі банк містить те, що було в ньому раніше.\n%2")
+                                   << QStringLiteral(
+                                          "Запис зупинився на запитанні №1. %1\nЗапитання №1 записано лише частково (2 з 4 "
+                                          "записів); від запису №3 далі банк містить те, що було в ньому раніше.\n%2")
                                           .arg(reason, again);
     QTest::newRow("at question 2") << 4
-                                   << QStringLiteral("Запис зупинився на запитанні №2. %1\nЗапитання №1 збережено повністю в обох "
-                                                     "файлах.\nВід запитання №2 далі банк містить те, що було в ньому раніше.\n%2")
+                                   << QStringLiteral(
+                                          "Запис зупинився на запитанні №2. %1\nЗапитання №1 збережено повністю в обох "
+                                          "файлах.\nВід запитання №2 далі банк містить те, що було в ньому раніше.\n%2")
                                           .arg(reason, again);
     QTest::newRow("in question 3") << 10
-                                   << QStringLiteral("Запис зупинився на запитанні №3. %1\nЗапитання №1–2 збережено повністю в обох "
-                                                     "файлах.\nЗапитання №3 записано лише частково (2 з 4 записів); від запису №11 "
-                                                     "далі банк містить те, що було в ньому раніше.\n%2")
+                                   << QStringLiteral(
+                                          "Запис зупинився на запитанні №3. %1\nЗапитання №1–2 збережено повністю в обох "
+                                          "файлах.\nЗапитання №3 записано лише частково (2 з 4 записів); від запису №11 "
+                                          "далі банк містить те, що було в ньому раніше.\n%2")
                                           .arg(reason, again);
 }
 
@@ -693,8 +715,8 @@ void EntryTest::saveSaysWhatIsOnDisk() {
         const int q = (r - 1) / 4 + 1;
         const QByteArray text = stored(QStringLiteral("Нове %1").arg(q));
         QCOMPARE(texts.mid((r - 1) * 128, text.size()), text);
-        QCOMPARE(coordinates.mid((r - 1) * 128, 2), QByteArray(1, char(w->koord[q][(r - 1) % 4 + 1] & 0xFF))
-                                                        .append(char(w->koord[q][(r - 1) % 4 + 1] >> 8)));
+        QCOMPARE(coordinates.mid((r - 1) * 128, 2),
+                 QByteArray(1, char(w->koord[q][(r - 1) % 4 + 1] & 0xFF)).append(char(w->koord[q][(r - 1) % 4 + 1] >> 8)));
     }
     QCOMPARE(echo(*w).size(), echoed + 2 * room);  // each record written is echoed
     QCOMPARE(w->k, 3);

@@ -216,8 +216,8 @@ void QuizLoadTest::failures_data() {
         QTest::addRow("%s is a folder", name) << "folder " + file << open.arg(file, folder);
         QTest::addRow("%s cannot be read", name) << "unreadable " + file << read.arg(file, bank::reason(EIO));
         QTest::addRow("%s is a FIFO", name) << "fifo " + file << open.arg(file, fifo);
-        QTest::addRow("%s is a device", name) << "device " + file
-                                              << open.arg(file, QStringLiteral("це пристрій, а не звичайний файл"));
+        QTest::addRow("%s is a device", name)
+            << "device " + file << open.arg(file, QStringLiteral("це пристрій, а не звичайний файл"));
     }
     QTest::newRow("picture folder missing") << "remove мал" << picture.arg(QStringLiteral("теки «мал» немає"));
     QTest::newRow("picture missing") << "remove мал/1.jpg" << picture.arg(QStringLiteral("файлу немає"));
@@ -226,7 +226,8 @@ void QuizLoadTest::failures_data() {
         QTest::newRow("picture not readable") << "lock мал/1.jpg" << picture.arg(QStringLiteral("немає дозволу його прочитати"));
     QTest::newRow("picture is a folder") << "folder мал/1.jpg" << picture.arg(QStringLiteral("на місці файлу — тека"));
     QTest::newRow("picture is a FIFO") << "fifo мал/1.jpg" << picture.arg(QStringLiteral("це не звичайний файл"));
-    QTest::newRow("not a picture") << "garble мал/1.jpg" << picture.arg(QStringLiteral("це не малюнок або його формат невідомий"));
+    QTest::newRow("not a picture") << "garble мал/1.jpg"
+                                   << picture.arg(QStringLiteral("це не малюнок або його формат невідомий"));
     QTest::newRow("picture cut short") << "cut мал/1.jpg" << picture.arg(QStringLiteral("малюнок пошкоджений"));
     QTest::newRow("picture empty") << "empty мал/1.jpg" << picture.arg(QStringLiteral("це не малюнок або його формат невідомий"));
 }

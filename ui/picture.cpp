@@ -24,8 +24,7 @@ QString absent(const QString& path, int errnum) {
     struct stat st;
     switch (errnum) {
         case ENOENT:
-            if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
-                return QStringLiteral("теки «%1» немає").arg(folder);
+            if (::stat(QFile::encodeName(folder).constData(), &st) != 0) return QStringLiteral("теки «%1» немає").arg(folder);
             return QStringLiteral("файлу немає");
         case ENOTDIR:
             return QStringLiteral("«%1» — не тека").arg(folder);
