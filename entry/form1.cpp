@@ -156,7 +156,7 @@ void Form1::Command2_Click() {
     for (k = 1; k <= n; ++k) {
         for (i = 1; i <= 4; ++i) {
             if (const bank::Status saved = saveRecord(++r); !saved.ok()) {
-                report(stopped(r, saved.error()));
+                report(stoppedSave(r, saved.error()));
                 k = before;  // entry goes on where it was, so the save can be tried again
                 return;
             }
@@ -166,26 +166,30 @@ void Form1::Command2_Click() {
     k = 0;
 }
 
-// What a save that stopped at `record` has left on disk, for the teacher. Records are
-// written in order, each whole in both files before the next: those before `record` are
-// this save's, and from `record` on the files hold what they held before.
-QString Form1::stopped(int record, const bank::Error& error) {
+// Each record is written text first, then coordinate, and both files are closed behind it:
+// the records before `record` are this save's in both files; of `record` itself the text
+// is when only its coordinate failed, and both are when only a close did.
+QString stoppedSave(int record, const bank::Error& error) {
+    const bool textOnly = error.kind == bank::Error::Write && error.file == bank::CoordinateFile;
+    const int done = error.kind == bank::Error::Close ? record : record - 1;  // records whole in both files
     const QString why = bank::message(error) + QLatin1Char('.');
     const QString again = QStringLiteral("Усуньте причину й запишіть ще раз.");
-    if (record == 1) return QStringLiteral("Нічого не записано. %1\nБанк запитань лишився таким, яким був.\n%2").arg(why, again);
-    const int question = (record - 1) / 4 + 1;
-    QStringList lines{QStringLiteral("Запис зупинився на запитанні №%1. %2").arg(question).arg(why)};
-    if (question == 2) lines << QStringLiteral("Запитання №1 збережено повністю в обох файлах.");
-    if (question > 2) lines << QStringLiteral("Запитання №1–%1 збережено повністю в обох файлах.").arg(question - 1);
-    if ((record - 1) % 4 == 0)
-        lines << QStringLiteral("Від запитання №%1 далі банк містить те, що було в ньому раніше.").arg(question);
+    if (done == 0 && !textOnly)
+        return QStringLiteral("Нічого не записано. %1\nБанк запитань лишився таким, яким був.\n%2").arg(why, again);
+    QStringList lines{QStringLiteral("Запис зупинився на запитанні №%1. %2").arg((record - 1) / 4 + 1).arg(why)};
+    const int whole = done / 4, part = done % 4;
+    if (whole == 1) lines << QStringLiteral("Запитання №1 збережено повністю в обох файлах.");
+    if (whole > 1) lines << QStringLiteral("Запитання №1–%1 збережено повністю в обох файлах.").arg(whole);
+    if (part == 0)
+        lines << QStringLiteral("Від запитання №%1 далі банк містить те, що було в ньому раніше.").arg(whole + 1);
     else
         lines << QStringLiteral(
                      "Запитання №%1 записано лише частково (%2 з 4 записів); від запису №%3 далі банк містить те, що "
                      "було в ньому раніше.")
-                     .arg(question)
-                     .arg((record - 1) % 4)
-                     .arg(record);
+                     .arg(whole + 1)
+                     .arg(part)
+                     .arg(done + 1);
+    if (textOnly) lines << QStringLiteral("Лише у файлі «%1» запис №%2 уже новий.").arg(bank::TextFile).arg(record);
     return (lines << again).join(QLatin1Char('\n'));
 }
 

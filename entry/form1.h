@@ -54,8 +54,10 @@ public:
 
 private:
     bank::Status saveRecord(int record);
-    static QString stopped(int record, const bank::Error& error);
     void printNumber(int value);
 };
+
+// What a save that failed at `record` has left in the bank, in words for the teacher.
+QString stoppedSave(int record, const bank::Error& error);
 
 }  // namespace entry

@@ -134,6 +134,8 @@ private slots:
     void saveSaysWhatIsOnDisk_data();
     void saveSaysWhatIsOnDisk();
     void fileSizeLimitDoesNotEndTheProgram();
+    void stoppedAfterSomeWrites_data();
+    void stoppedAfterSomeWrites();
 };
 
 void EntryTest::init() {
@@ -741,6 +743,48 @@ void EntryTest::fileSizeLimitDoesNotEndTheProgram() {
     QTRY_VERIFY_WITH_TIMEOUT(ignoresFileSizeSignal(program.processId()), 20000);
     program.kill();
     QVERIFY(program.waitForFinished());
+}
+
+// Failures the system seldom gives a test: the coordinate's write failing after its text
+// was written, and a close failing after both writes.
+void EntryTest::stoppedAfterSomeWrites_data() {
+    QTest::addColumn<int>("record");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    const QString again = QStringLiteral("\nУсуньте причину й запишіть ще раз.");
+    const QString full = QStringLiteral("Не вдалося записати у файл «1.txt»: на диску не лишилося місця.");
+    QTest::newRow("coordinate of record 1")
+        << 1 << int(bank::Error::Write) << bank::CoordinateFile
+        << QStringLiteral(
+               "Запис зупинився на запитанні №1. %1\nВід запитання №1 далі банк містить те, що було в ньому "
+               "раніше.\nЛише у файлі «2.txt» запис №1 уже новий.")
+                   .arg(full) +
+               again;
+    QTest::newRow("coordinate of record 6")
+        << 6 << int(bank::Error::Write) << bank::CoordinateFile
+        << QStringLiteral(
+               "Запис зупинився на запитанні №2. %1\nЗапитання №1 збережено повністю в обох файлах.\nЗапитання "
+               "№2 записано лише частково (1 з 4 записів); від запису №6 далі банк містить те, що було в ньому "
+               "раніше.\nЛише у файлі «2.txt» запис №6 уже новий.")
+                   .arg(full) +
+               again;
+    QTest::newRow("close after record 8")
+        << 8 << int(bank::Error::Close) << bank::TextFile
+        << QStringLiteral(
+               "Запис зупинився на запитанні №2. Не вдалося закрити файл «2.txt»: на диску не лишилося місця.\n"
+               "Запитання №1–2 збережено повністю в обох файлах.\nВід запитання №3 далі банк містить те, що "
+               "було в ньому раніше.") +
+               again;
+}
+
+void EntryTest::stoppedAfterSomeWrites() {
+    QFETCH(int, record);
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    const bank::Error error{bank::Error::Kind(kind), file, bank::reason(ENOSPC), 0, ENOSPC};
+    QCOMPARE(entry::stoppedSave(record, error), message);
 }
 
 QTEST_MAIN(EntryTest)
