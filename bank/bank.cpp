@@ -11,6 +11,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -60,7 +61,51 @@ QString heldOnly(const QString& text) {
     return out;
 }
 
+// What stands in the place of a bank file that is no regular file.
+QString notRegular(mode_t mode) {
+    if (S_ISDIR(mode)) return reason(EISDIR);
+    if (S_ISFIFO(mode)) return QStringLiteral("це канал (FIFO), а не звичайний файл");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("це пристрій, а не звичайний файл");
+    if (S_ISSOCK(mode)) return QStringLiteral("це сокет, а не звичайний файл");
+    return QStringLiteral("це не звичайний файл");
+}
+
 }  // namespace
+
+QString reason(int errnum) {
+    switch (errnum) {
+        case ENOENT:
+            return QStringLiteral("немає такого файлу або теки");
+        case EACCES:
+            return QStringLiteral("немає дозволу на доступ");
+        case EPERM:
+            return QStringLiteral("дію не дозволено");
+        case EISDIR:
+            return QStringLiteral("це тека, а не файл");
+        case ENOTDIR:
+            return QStringLiteral("частина шляху — не тека");
+        case ENOSPC:
+            return QStringLiteral("на диску не лишилося місця");
+        case EDQUOT:
+            return QStringLiteral("вичерпано дозволене вам місце на диску");
+        case EROFS:
+            return QStringLiteral("диск доступний лише для читання");
+        case EFBIG:
+            return QStringLiteral("файл досяг найбільшого дозволеного розміру");
+        case ELOOP:
+            return QStringLiteral("забагато символьних посилань, можливо, посилання по колу");
+        case EIO:
+            return QStringLiteral("збій читання чи запису на диску");
+        case EMFILE:
+            return QStringLiteral("програма відкрила забагато файлів");
+        case ENFILE:
+            return QStringLiteral("у системі відкрито забагато файлів");
+        case ETXTBSY:
+            return QStringLiteral("файл зайнятий іншою програмою");
+        default:
+            return QString::fromLocal8Bit(std::strerror(errnum));
+    }
+}
 
 QString message(const Error& error) {
     switch (error.kind) {
@@ -99,11 +144,25 @@ QByteArray encode(const QString& text) {
 
 QString decode(const QByteArray& bytes) { return decoded(bytes); }
 
+// Opened without waiting, since a FIFO or a device in the bank's place would block open()
+// or every read after it; only a regular file is taken, and then waits as usual again.
 Result<File> File::open(const QString& name, Access access) {
-    const int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_CREAT | O_CLOEXEC;
-    const int fd = ::open(pathOf(name).constData(), flags, 0666);
-    if (fd < 0) return Error{Error::Open, name, QString::fromLocal8Bit(std::strerror(errno))};
-    return File(fd, name);
+    const QByteArray path = pathOf(name);
+    const int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_CREAT | O_CLOEXEC | O_NONBLOCK;
+    File file(::open(path.constData(), flags, 0666), name);
+    if (file.fd_ < 0) {
+        const int errnum = errno;
+        struct stat st;  // a socket cannot be opened at all: say what it is
+        if (errnum == ENXIO && ::stat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            return Error{Error::Open, name, notRegular(st.st_mode)};
+        return file.systemError(Error::Open, errnum);
+    }
+    struct stat st;
+    if (::fstat(file.fd_, &st) != 0) return file.systemError(Error::Open, errno);
+    if (!S_ISREG(st.st_mode)) return Error{Error::Open, name, notRegular(st.st_mode)};
+    // O_NONBLOCK is the only status flag set, so clearing them all clears it.
+    if (::fcntl(file.fd_, F_SETFL, 0) != 0) return file.systemError(Error::Open, errno);
+    return file;
 }
 
 File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)), name_(std::move(other.name_)) {}
@@ -121,9 +180,7 @@ File::~File() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-Error File::systemError(Error::Kind kind, int errnum) const {
-    return Error{kind, name_, QString::fromLocal8Bit(std::strerror(errnum))};
-}
+Error File::systemError(Error::Kind kind, int errnum) const { return Error{kind, name_, reason(errnum), 0, errnum}; }
 
 Status File::writeRecord(int record, const char* data, int size) {
     char buffer[RecordLength] = {};  // zero filler

@@ -26,9 +26,14 @@ struct Error {
     enum Kind { None, Open, Read, Write, Close, TooLong };
     Kind kind = None;
     QString file;
-    QString reason;  // the system's reason; for TooLong, empty
+    QString reason;  // why, in Ukrainian; for TooLong, empty
     int bytes = 0;   // for TooLong, the encoded length of the text
+    int errnum = 0;  // the system's error number, when the system gave one
 };
+
+// The system's reason for an error number in Ukrainian words, whatever the user's locale,
+// for the reasons a user meets; the system's own text for the rest.
+QString reason(int errnum);
 
 // The failure in words for the user, in Ukrainian like both windows: what failed, on
 // which file, and the system's reason.
@@ -73,7 +78,8 @@ public:
     enum class Access { ReadWrite, Read };
 
     // Opens (creating it empty when absent, never truncating) the bank file `name`.
-    // Read access also opens a bank the user may not write.
+    // Read access also opens a bank the user may not write. Anything but a regular file
+    // (a FIFO, a device, a socket, a folder) is refused without waiting on it.
     static Result<File> open(const QString& name, Access access = Access::ReadWrite);
 
     File(File&& other) noexcept;

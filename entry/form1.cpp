@@ -2,8 +2,9 @@
 
 #include "bank.h"
 #include "design.h"
+#include "picture.h"
+#include "textlimit.h"
 
-#include <QImageReader>
 #include <QStringList>
 
 #include <algorithm>
@@ -35,6 +36,7 @@ Form1::Form1()
     Text1->setText(QStringLiteral("Введи в це вікно текст до запитання при потребі"));
     Text1->setColors(color(0x00FF0000), color(0x80000005));
     Text1->setFont(designFont(QStringLiteral("Arial Black"), 12, 700));
+    new TextLimit(Text1, bank::MaxTextBytes);  // no text the bank cannot hold is ever typed in
 
     const QFont buttonFont = designFont(QStringLiteral("MS Sans Serif"), 12, 700);
     Command2->design({-120, 10320, 4695, 615}, QStringLiteral("Не натискати !!! Записати  по закінчені вводу"),
@@ -95,10 +97,9 @@ void Form1::Command1_Click() {
         Command2->setEnabled(true);
     };
     Image1->setVisible(true);
-    QImageReader reader(QStringLiteral("мал/") + QString::number(1) + QStringLiteral(".jpg"));
-    const QImage picture = reader.read();
-    if (picture.isNull()) return errorPath();
-    Image1->setPicture(picture);
+    const ui::Picture picture = ui::readPicture(QStringLiteral("мал/") + QString::number(1) + QStringLiteral(".jpg"), *Image1);
+    if (picture.image.isNull()) return errorPath();  // the teacher's window says nothing of why
+    Image1->setPicture(picture.image);
     if (k >= MaxQuestion) return errorPath();  // the tables end at question 1000
     ++k;
     kin = k;
@@ -155,7 +156,7 @@ void Form1::Command2_Click() {
     for (k = 1; k <= n; ++k) {
         for (i = 1; i <= 4; ++i) {
             if (const bank::Status saved = saveRecord(++r); !saved.ok()) {
-                report(QStringLiteral("Запис зупинено. %1.\nЗаписи до цього місця збережено.").arg(bank::message(saved.error())));
+                report(stoppedSave(r, saved.error()));
                 k = before;  // entry goes on where it was, so the save can be tried again
                 return;
             }
@@ -163,6 +164,33 @@ void Form1::Command2_Click() {
     }
     printNumber(k);
     k = 0;
+}
+
+// Each record is written text first, then coordinate, and both files are closed behind it:
+// the records before `record` are this save's in both files; of `record` itself the text
+// is when only its coordinate failed, and both are when only a close did.
+QString stoppedSave(int record, const bank::Error& error) {
+    const bool textOnly = error.kind == bank::Error::Write && error.file == bank::CoordinateFile;
+    const int done = error.kind == bank::Error::Close ? record : record - 1;  // records whole in both files
+    const QString why = bank::message(error) + QLatin1Char('.');
+    const QString again = QStringLiteral("Усуньте причину й запишіть ще раз.");
+    if (done == 0 && !textOnly)
+        return QStringLiteral("Нічого не записано. %1\nБанк запитань лишився таким, яким був.\n%2").arg(why, again);
+    QStringList lines{QStringLiteral("Запис зупинився на запитанні №%1. %2").arg((record - 1) / 4 + 1).arg(why)};
+    const int whole = done / 4, part = done % 4;
+    if (whole == 1) lines << QStringLiteral("Запитання №1 збережено повністю в обох файлах.");
+    if (whole > 1) lines << QStringLiteral("Запитання №1–%1 збережено повністю в обох файлах.").arg(whole);
+    if (part == 0)
+        lines << QStringLiteral("Від запитання №%1 далі банк містить те, що було в ньому раніше.").arg(whole + 1);
+    else
+        lines << QStringLiteral(
+                     "Запитання №%1 записано лише частково (%2 з 4 записів); від запису №%3 далі банк містить те, що "
+                     "було в ньому раніше.")
+                     .arg(whole + 1)
+                     .arg(part)
+                     .arg(done + 1);
+    if (textOnly) lines << QStringLiteral("Лише у файлі «%1» запис №%2 уже новий.").arg(bank::TextFile).arg(record);
+    return (lines << again).join(QLatin1Char('\n'));
 }
 
 // One record of both files: each file is opened and closed around it, so that a record

@@ -57,4 +57,7 @@ private:
     void printNumber(int value);
 };
 
+// What a save that failed at `record` has left in the bank, in words for the teacher.
+QString stoppedSave(int record, const bank::Error& error);
+
 }  // namespace entry

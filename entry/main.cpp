@@ -3,7 +3,10 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char* argv[]) {
+    std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit a save fails with EFBIG and says so
     QApplication app(argc, argv);
     ui::initApplication();
     entry::Form1 window;

@@ -3,9 +3,7 @@
 #include "design.h"
 #include "draw.h"
 #include "multimedia.h"
-
-#include <QFileInfo>
-#include <QImageReader>
+#include "picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,22 +55,6 @@ QString rating(std::int16_t grade) {
     if (grade < 8) return QStringLiteral("Непогано!!!");
     if (grade < 10) return QStringLiteral("Добре!!!");
     return QStringLiteral("Чудово!!!");
-}
-
-QString pictureProblem(const QImageReader& reader) {
-    if (QFileInfo(reader.fileName()).isDir()) return QStringLiteral("це тека, а не файл");
-    switch (reader.error()) {
-        case QImageReader::FileNotFoundError:
-            return QStringLiteral("файлу немає");
-        case QImageReader::DeviceError:
-            return QStringLiteral("файл не читається");
-        case QImageReader::UnsupportedFormatError:
-            return QStringLiteral("це не малюнок або формат невідомий");
-        case QImageReader::InvalidDataError:
-            return QStringLiteral("малюнок пошкоджений");
-        default:
-            return reader.errorString();
-    }
 }
 
 }  // namespace
@@ -157,14 +139,13 @@ bool Form1::Form_Load() {
     }
     Command2->setCaption(QStringLiteral("Запитання №1"));
     const QString picturePath = QStringLiteral("мал/") + QString::number(1) + QStringLiteral(".jpg");
-    QImageReader reader(picturePath);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
+    const ui::Picture picture = ui::readPicture(picturePath, *Image1);
+    if (picture.image.isNull()) {
         report(QStringLiteral("Не вдалося завантажити малюнок вікторини «%1»: %2.\nВікторину не можна почати.")
-                   .arg(picturePath, pictureProblem(reader)));
+                   .arg(picturePath, picture.problem));
         return false;
     }
-    Image1->setPicture(picture);
+    Image1->setPicture(picture.image);
     Image1->setVisible(false);
     Label6->setCaption(ui::dateText());
     schet = std::int16_t(std::floor(double(r) / 4));

@@ -3,7 +3,9 @@
 // and what damaged files read as. Every test works in a scratch working folder.
 
 #include "bank.h"
+#include "faults.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,8 +16,15 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using bank::Error;
@@ -112,17 +121,32 @@ bool copyFixture() {
            QFile::setPermissions(bank::TextFile, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-// Gives back write permission that a test took away, so the scratch folder can go.
+// Gives back write permission that a test took away, so the scratch folder can go. Links
+// are passed over: a change through one would reach what it points to, outside the folder.
 void makeWritable(const QString& path) {
     const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     QFile::setPermissions(path, all);
     for (QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-         it.hasNext();)
-        QFile::setPermissions(it.next(), all);
+         it.hasNext();) {
+        const QString entry = it.next();
+        if (!it.fileInfo().isSymLink()) QFile::setPermissions(entry, all);
+    }
 }
 
-// Ways a bank file can be out of reach.
-enum Obstacle { NameIsFolder, ParentIsFile, FolderLocked, FileLocked };
+// Ways a bank file can be out of reach: taken by something that is no regular file, or
+// behind a path that cannot be followed.
+enum Obstacle { NameIsFolder, ParentIsFile, FolderLocked, FileLocked, Fifo, Device, Socket, Loop, RunningProgram };
+
+bool makeSocket(const QString& name) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(name);
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);  // the socket's name stays in the folder
+    return bound;
+}
 
 }  // namespace
 
@@ -156,6 +180,8 @@ private slots:
     void openFailures();
     void writeFailures_data();
     void writeFailures();
+    void reasonsInUkrainian_data();
+    void reasonsInUkrainian();
     void readAccessOpensBankNotWritable();
 
     void damagedFilesReadDeterministically_data();
@@ -456,19 +482,38 @@ void BankTest::openFailures_data() {
     QTest::addColumn<int>("obstacle");
     QTest::addColumn<QString>("name");
     QTest::addColumn<Access>("access");
+    QTest::addColumn<QString>("reason");
+    const QString fifo = QStringLiteral("це канал (FIFO), а не звичайний файл");
+    const QString device = QStringLiteral("це пристрій, а не звичайний файл");
+    const QString socket = QStringLiteral("це сокет, а не звичайний файл");
+    const QString loop = QStringLiteral("забагато символьних посилань, можливо, посилання по колу");
     for (const auto& [how, access] : {std::pair{"read and write", Access::ReadWrite}, std::pair{"read", Access::Read}}) {
-        QTest::addRow("name is a folder, %s", how) << int(NameIsFolder) << bank::CoordinateFile << access;
-        QTest::addRow("parent is a file, %s", how) << int(ParentIsFile) << QStringLiteral("plain/1.txt") << access;
+        QTest::addRow("name is a folder, %s", how)
+            << int(NameIsFolder) << bank::CoordinateFile << access << QStringLiteral("це тека, а не файл");
+        QTest::addRow("parent is a file, %s", how)
+            << int(ParentIsFile) << QStringLiteral("plain/1.txt") << access << QStringLiteral("частина шляху — не тека");
         if (!asRoot_)
-            QTest::addRow("folder not writable, %s", how) << int(FolderLocked) << QStringLiteral("locked/2.txt") << access;
+            QTest::addRow("folder not writable, %s", how)
+                << int(FolderLocked) << QStringLiteral("locked/2.txt") << access << QStringLiteral("немає дозволу на доступ");
+        // None of these may keep the program waiting.
+        QTest::addRow("FIFO, %s", how) << int(Fifo) << bank::CoordinateFile << access << fifo;
+        QTest::addRow("device, %s", how) << int(Device) << bank::TextFile << access << device;
+        QTest::addRow("socket, %s", how) << int(Socket) << bank::CoordinateFile << access << socket;
+        QTest::addRow("link to itself, %s", how) << int(Loop) << bank::TextFile << access << loop;
     }
-    if (!asRoot_) QTest::newRow("file not writable") << int(FileLocked) << bank::TextFile << Access::ReadWrite;
+    if (!asRoot_)
+        QTest::newRow("file not writable") << int(FileLocked) << bank::TextFile << Access::ReadWrite
+                                           << QStringLiteral("немає дозволу на доступ");
+    if (QFileInfo(QCoreApplication::applicationFilePath()).isWritable())  // else refused for want of permission
+        QTest::newRow("a running program") << int(RunningProgram) << bank::CoordinateFile << Access::ReadWrite
+                                           << QStringLiteral("файл зайнятий іншою програмою");
 }
 
 void BankTest::openFailures() {
     QFETCH(int, obstacle);
     QFETCH(QString, name);
     QFETCH(Access, access);
+    QFETCH(QString, reason);
     switch (Obstacle(obstacle)) {
         case NameIsFolder:
             QVERIFY(QDir().mkdir(name));
@@ -484,50 +529,96 @@ void BankTest::openFailures() {
             QVERIFY(put(name, recordFromHex("0300d2e0ea")));
             QVERIFY(QFile::setPermissions(name, QFile::ReadOwner));
             break;
+        case Fifo:
+            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+            break;
+        case Device:
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), name));
+            break;
+        case Socket:
+            QVERIFY(makeSocket(name));
+            break;
+        case Loop:
+            QVERIFY(QFile::link(name, name));
+            break;
+        case RunningProgram:  // this test's own program: the system lets no one write it
+            QVERIFY(QFile::link(QCoreApplication::applicationFilePath(), name));
+            break;
     }
-    const QByteArray before = contents(name);
+    const bool regular = QFileInfo(name).isFile() && !QFileInfo(name).isSymLink();
+    const QByteArray before = regular ? contents(name) : QByteArray();
 
     const auto opened = File::open(name, access);
     QVERIFY(!opened.ok());
     const Error& error = opened.error();
     QCOMPARE(error.kind, Error::Open);
     QCOMPARE(error.file, name);
-    QVERIFY(!error.reason.isEmpty());
-    const QString message = bank::message(error);
-    QVERIFY2(message.contains(name) && message.contains(error.reason), qPrintable(message));
-    QCOMPARE(contents(name), before);
+    QCOMPARE(error.reason, reason);
+    QCOMPARE(bank::message(error), QStringLiteral("Не вдалося відкрити файл «%1»: %2").arg(name, reason));
+    if (regular) QCOMPARE(contents(name), before);
 }
 
 void BankTest::writeFailures_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<Access>("access");
     QTest::addColumn<bool>("text");
-    QTest::newRow("coordinate through read access") << bank::CoordinateFile << Access::Read << false;
-    QTest::newRow("text through read access") << bank::TextFile << Access::Read << true;
-    QTest::newRow("coordinate on a full disk") << QStringLiteral("/dev/full") << Access::ReadWrite << false;
-    QTest::newRow("text on a full disk") << QStringLiteral("/dev/full") << Access::ReadWrite << true;
+    QTest::addColumn<int>("errnum");
+    QTest::newRow("coordinate through read access") << bank::CoordinateFile << Access::Read << false << EBADF;
+    QTest::newRow("text through read access") << bank::TextFile << Access::Read << true << EBADF;
+    QTest::newRow("coordinate past a file-size limit") << bank::CoordinateFile << Access::ReadWrite << false << EFBIG;
+    QTest::newRow("text past a file-size limit") << bank::TextFile << Access::ReadWrite << true << EFBIG;
 }
 
 void BankTest::writeFailures() {
     QFETCH(QString, name);
     QFETCH(Access, access);
     QFETCH(bool, text);
-    const bool device = name.startsWith(QStringLiteral("/dev/"));
-    if (device && !QFile::exists(name)) QSKIP("no /dev/full here");
+    QFETCH(int, errnum);
     const QByteArray before = recordFromHex("0300d2e0ea");
-    if (!device) QVERIFY(put(name, before));
+    QVERIFY(put(name, before));
 
     auto opened = File::open(name, access);
     VERIFY_OK(opened);
     File file = opened.take();
+    std::optional<faults::FileSizeLimit> limit;
+    if (errnum == EFBIG) QVERIFY(limit.emplace(bank::RecordLength).ok());  // room for record 1 only
     const bank::Status written = text ? file.writeText(2, QStringLiteral("Так")) : file.writeCoordinate(2, 1200);
     QVERIFY(!written.ok());
     QCOMPARE(written.error().kind, Error::Write);
     QCOMPARE(written.error().file, name);
-    QVERIFY(!written.error().reason.isEmpty());
+    QCOMPARE(written.error().errnum, errnum);
+    QCOMPARE(written.error().reason, bank::reason(errnum));
     QVERIFY(bank::message(written.error()).contains(written.error().reason));
     VERIFY_OK(file.close());
-    if (!device) QCOMPARE(contents(name), before);
+    QCOMPARE(contents(name), before);
+}
+
+// The reasons a user meets read in Ukrainian whatever the locale; the rest as the system
+// words them.
+void BankTest::reasonsInUkrainian_data() {
+    QTest::addColumn<int>("errnum");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("ENOENT") << ENOENT << QStringLiteral("немає такого файлу або теки");
+    QTest::newRow("EACCES") << EACCES << QStringLiteral("немає дозволу на доступ");
+    QTest::newRow("EPERM") << EPERM << QStringLiteral("дію не дозволено");
+    QTest::newRow("EISDIR") << EISDIR << QStringLiteral("це тека, а не файл");
+    QTest::newRow("ENOTDIR") << ENOTDIR << QStringLiteral("частина шляху — не тека");
+    QTest::newRow("ENOSPC") << ENOSPC << QStringLiteral("на диску не лишилося місця");
+    QTest::newRow("EDQUOT") << EDQUOT << QStringLiteral("вичерпано дозволене вам місце на диску");
+    QTest::newRow("EROFS") << EROFS << QStringLiteral("диск доступний лише для читання");
+    QTest::newRow("EFBIG") << EFBIG << QStringLiteral("файл досяг найбільшого дозволеного розміру");
+    QTest::newRow("ELOOP") << ELOOP << QStringLiteral("забагато символьних посилань, можливо, посилання по колу");
+    QTest::newRow("EIO") << EIO << QStringLiteral("збій читання чи запису на диску");
+    QTest::newRow("EMFILE") << EMFILE << QStringLiteral("програма відкрила забагато файлів");
+    QTest::newRow("ENFILE") << ENFILE << QStringLiteral("у системі відкрито забагато файлів");
+    QTest::newRow("ETXTBSY") << ETXTBSY << QStringLiteral("файл зайнятий іншою програмою");
+    QTest::newRow("any other") << EXDEV << QString::fromLocal8Bit(std::strerror(EXDEV));
+}
+
+void BankTest::reasonsInUkrainian() {
+    QFETCH(int, errnum);
+    QFETCH(QString, reason);
+    QCOMPARE(bank::reason(errnum), reason);
 }
 
 void BankTest::readAccessOpensBankNotWritable() {

@@ -4,13 +4,23 @@
 #include "bank.h"
 #include "design.h"
 #include "entry/form1.h"
+#include "entry/textlimit.h"
+#include "faults.h"
+#include "photo.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using entry::Form1;
 
@@ -27,6 +37,21 @@ QPoint onPicture(int xTwips, int yTwips) { return QPoint(xTwips / 15, (yTwips - 
 // Types text as keys; QTest::keyClicks takes Latin-1 letters only.
 void type(QWidget* widget, const QString& text) {
     for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Whether the process ignores SIGXFSZ, from its signal mask in /proc.
+bool ignoresFileSizeSignal(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigIgn:")) return line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGXFSZ - 1) & 1;
+    return false;
+}
+
+// Bytes as the bank stores a text, the two length bytes first.
+QByteArray stored(const QString& text) {
+    const QByteArray bytes = bank::encode(text);
+    return QByteArray(1, char(bytes.size())) + '\0' + bytes;
 }
 
 QStringList echo(const Form1& w) {
@@ -99,10 +124,21 @@ private slots:
     void laterSaveOverwritesFromRecordOne();
     void textLimit_data();
     void textLimit();
+    void editsCutAtTheLimit_data();
+    void editsCutAtTheLimit();
+    void cutTextSavesWhole();
+    void saveRefusesTooLongText();
+    void hugePhoto();
+    void fileFailureStopsSave_data();
     void fileFailureStopsSave();
     void typedTextKept_data();
     void typedTextKept();
     void shiftEnterBreaksTheLine();
+    void saveSaysWhatIsOnDisk_data();
+    void saveSaysWhatIsOnDisk();
+    void fileSizeLimitDoesNotEndTheProgram();
+    void stoppedAfterSomeWrites_data();
+    void stoppedAfterSomeWrites();
 };
 
 void EntryTest::init() {
@@ -227,6 +263,9 @@ void EntryTest::errorPath_data() {
     QTest::newRow("no file") << "file" << false;
     QTest::newRow("not a picture") << "text" << false;
     QTest::newRow("no file, second question") << "file" << true;
+    QTest::newRow("a folder in its place") << "file folder" << false;
+    QTest::newRow("damaged, second question") << "damaged" << true;
+    QTest::newRow("a FIFO in its place") << "fifo" << false;
 }
 
 void EntryTest::errorPath() {
@@ -244,6 +283,11 @@ void EntryTest::errorPath() {
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("this is no picture");
     }
+    if (breakPicture == QLatin1String("damaged")) QVERIFY(QFile::resize(QStringLiteral("мал/1.jpg"), 300));
+    if (breakPicture == QLatin1String("file folder"))
+        QVERIFY(QFile::remove(QStringLiteral("мал/1.jpg")) && QDir().mkdir(QStringLiteral("мал/1.jpg")));
+    if (breakPicture == QLatin1String("fifo"))
+        QVERIFY(QFile::remove(QStringLiteral("мал/1.jpg")) && ::mkfifo("мал/1.jpg", 0600) == 0);
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     QVERIFY(messages.isEmpty());
     QVERIFY(w->Image1->isVisible());
@@ -448,15 +492,112 @@ void EntryTest::laterSaveOverwritesFromRecordOne() {
 
 void EntryTest::textLimit_data() {
     QTest::addColumn<int>("bytes");
-    QTest::addColumn<bool>("saved");
-    QTest::newRow("126 bytes") << 126 << true;
-    QTest::newRow("127 bytes") << 127 << false;
+    QTest::addColumn<int>("kept");
+    QTest::newRow("126 bytes") << 126 << 126;
+    QTest::newRow("127 bytes") << 127 << 126;
 }
 
+// A text put in whole is kept to what one record holds, and the save takes all of it.
 void EntryTest::textLimit() {
     QFETCH(int, bytes);
-    QFETCH(bool, saved);
-    // An older bank that a refused save must leave as it was.
+    QFETCH(int, kept);
+    enter(QStringLiteral("Коротке"), onPicture(1500, 1500), onPicture(3000, 3000));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    w->Text1->setText(QString(bytes, QChar(u'ї')));
+    QCOMPARE(w->Text1->text(), QString(kept, QChar(u'ї')));
+    drag(onPicture(1500, 1500), onPicture(3000, 3000));
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(fileBytes(bank::TextFile).mid(4 * 128, 2 + kept), stored(QString(kept, QChar(u'ї'))));
+    QCOMPARE(w->k, 0);
+}
+
+// Each edit that would take the text past 126 bytes as stored is cut back at once to what
+// fits, at a character boundary, with a beep; what stood in the box before stays.
+void EntryTest::editsCutAtTheLimit_data() {
+    QTest::addColumn<QString>("before");  // in the box, all of it selected when `select`
+    QTest::addColumn<bool>("select");
+    QTest::addColumn<QString>("typed");  // typed key by key; "\n" is Enter
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cuts");
+    const QString a120(120, u'а'), a125(125, u'а'), a126(126, u'а');
+    QTest::newRow("a paste of 200 letters") << QString() << true << QString() << QString(200, u'ж') << QString(126, u'ж') << 1;
+    QTest::newRow("a paste after text") << a120 << false << QString() << QStringLiteral("Київ Львів") << a120 + "Київ Л" << 1;
+    QTest::newRow("a paste over a selection") << a126 << true << QString() << QString(300, u'б') << QString(126, u'б') << 1;
+    QTest::newRow("typing past the limit") << a125 << false << QStringLiteral("бвг") << QString() << a125 + "б" << 2;
+    QTest::newRow("Enter at the limit") << a126 << false << QStringLiteral("\n") << QString() << a126 << 1;
+    QTest::newRow("Enter one byte short") << a125 << false << QStringLiteral("\n") << QString() << a125 << 1;
+    QTest::newRow("Enter with room for it") << QString(124, u'а') << false << QStringLiteral("\n") << QString()
+                                            << QString(124, u'а') + "\r\n"
+                                            << 0;
+    QTest::newRow("a pasted line break is two bytes")
+        << a120 << false << QString() << QStringLiteral("ab\ncdef") << a120 + "ab\r\ncd" << 1;
+    // A character the code page lacks is one byte, a pair of surrogates one character.
+    QTest::newRow("characters the code page lacks")
+        << QString() << true << QString() << QString(100, u'✓') + QString(30, QChar(0x263A))
+        << QString(100, u'✓') + QString(26, QChar(0x263A)) << 1;
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    QTest::newRow("surrogate pairs stay whole") << a125 << false << QString() << emoji + emoji << a125 + emoji << 1;
+    // A letter and its combining mark go together.
+    QTest::newRow("a letter with its mark") << a125 << false << QString() << QStringLiteral("и\u0306") << a125 << 1;
+}
+
+void EntryTest::editsCutAtTheLimit() {
+    QFETCH(QString, before);
+    QFETCH(bool, select);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QFETCH(int, cuts);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    if (!before.isEmpty()) w->Text1->setText(before);
+    if (select)
+        w->Text1->selectAll();
+    else
+        w->Text1->moveCursor(QTextCursor::End);
+    QSignalSpy cut(w->Text1->findChild<entry::TextLimit*>(), &entry::TextLimit::cut);
+    for (QChar c : typed) {
+        if (c == u'\n')
+            QTest::keyClick(w->Text1, Qt::Key_Return);
+        else
+            type(w->Text1, QString(c));
+    }
+    if (!pasted.isEmpty()) {
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(w->Text1, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(w->Text1->text(), after);
+    QVERIFY(bank::encode(w->Text1->text()).size() <= bank::MaxTextBytes);
+    QCOMPARE(cut.size(), cuts);
+    QCOMPARE(w->Text1->textCursor().position(), w->Text1->document()->characterCount() - 1);  // the caret after it
+    // One undo takes back the edit and its cut together.
+    if (cuts == 1 && typed.isEmpty()) {
+        w->Text1->undo();
+        QCOMPARE(w->Text1->text(), before.isEmpty() ? QStringLiteral("1") : before);
+    }
+}
+
+// A session with a text pasted too long saves every question whole, with no message.
+void EntryTest::cutTextSavesWhole() {
+    enter(QStringLiteral("Перше"), onPicture(1500, 1500), onPicture(3000, 3000));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QApplication::clipboard()->setText(QString(200, u'ж'));
+    QTest::keyClick(w->Text1, Qt::Key_V, Qt::ControlModifier);
+    drag(onPicture(4500, 4500), onPicture(6000, 6000));
+    enter(QStringLiteral("Третє"), onPicture(1800, 1800), onPicture(3300, 3300));
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    const QByteArray texts = fileBytes(bank::TextFile);
+    QCOMPARE(texts.size(), 12 * 128);
+    for (int r = 5; r <= 8; ++r) QCOMPARE(texts.mid((r - 1) * 128, 128), stored(QString(126, u'ж')));
+    QCOMPARE(texts.mid(8 * 128, 7), stored(QStringLiteral("Третє")));
+    QCOMPARE(w->k, 0);
+}
+
+// Whatever reaches the table, the save still refuses a text the bank cannot hold before it
+// touches any file.
+void EntryTest::saveRefusesTooLongText() {
     {
         auto f = bank::File::open(bank::TextFile);
         QVERIFY(f.ok());
@@ -466,40 +607,187 @@ void EntryTest::textLimit() {
     }
     const QByteArray before = fileBytes(bank::TextFile);
     enter(QStringLiteral("Коротке"), onPicture(1500, 1500), onPicture(3000, 3000));
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    w->Text1->setText(QString(bytes, QChar(u'ї')));
-    drag(onPicture(1500, 1500), onPicture(3000, 3000));
+    enter(QStringLiteral("Друге"), onPicture(1500, 1500), onPicture(3000, 3000));
+    w->zap[2] = QString(127, QChar(u'ї'));
     QTest::mouseClick(w->Command2, Qt::LeftButton);
-    if (saved) {
-        QVERIFY(messages.isEmpty());
-        QCOMPARE(fileBytes(bank::TextFile).mid(4 * 128, 2), QByteArray("\x7E\x00", 2));
-        QCOMPARE(w->k, 0);
-    } else {
-        QCOMPARE(messages.size(), 1);
-        QVERIFY(messages[0].contains(QStringLiteral("№2 (127 байтів)")));
-        QVERIFY(messages[0].contains(QStringLiteral("126")));
-        QVERIFY(!messages[0].contains(QStringLiteral("№1 ")));
-        QCOMPARE(fileBytes(bank::TextFile), before);
-        QVERIFY(!QFile::exists(bank::CoordinateFile));
-        QVERIFY(echo(*w).isEmpty());
-        QCOMPARE(w->k, 2);
-    }
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains(QStringLiteral("№2 (127 байтів)")));
+    QVERIFY(messages[0].contains(QStringLiteral("126")));
+    QVERIFY(!messages[0].contains(QStringLiteral("№1 ")));
+    QCOMPARE(fileBytes(bank::TextFile), before);
+    QVERIFY(!QFile::exists(bank::CoordinateFile));
+    QVERIFY(echo(*w).isEmpty());
+    QCOMPARE(w->k, 2);
+}
+
+// A camera's photo far above Qt's decoding limit is read at the size it is shown.
+void EntryTest::hugePhoto() {
+    QVERIFY(photo::writeHugePhoto(QStringLiteral("мал/1.jpg")));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(w->k, 1);
+    QVERIFY(!w->Command1->isEnabled());
+    QCOMPARE(w->Image1->picture().size(), w->Image1->size() * w->Image1->devicePixelRatioF());
+    const QColor shown = w->Image1->picture().pixelColor(500, 300), made(40, 120, 200);  // within what JPEG keeps
+    QVERIFY(qAbs(shown.red() - made.red()) + qAbs(shown.green() - made.green()) + qAbs(shown.blue() - made.blue()) < 12);
+}
+
+// A bank file that cannot be opened stops the save at once, naming it, without waiting on
+// it; mended, the same save goes through.
+void EntryTest::fileFailureStopsSave_data() {
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("2.txt is a folder") << "folder" << bank::TextFile << QStringLiteral("це тека, а не файл");
+    QTest::newRow("1.txt is a FIFO") << "fifo" << bank::CoordinateFile << QStringLiteral("це канал (FIFO), а не звичайний файл");
+    QTest::newRow("2.txt is a device") << "device" << bank::TextFile << QStringLiteral("це пристрій, а не звичайний файл");
 }
 
 void EntryTest::fileFailureStopsSave() {
+    QFETCH(QString, obstacle);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
     enter(QStringLiteral("Перше"), onPicture(1500, 1500), onPicture(3000, 3000));
-    QVERIFY(QDir().mkdir(bank::TextFile));  // "2.txt" cannot be opened as a file
+    if (obstacle == QLatin1String("folder")) QVERIFY(QDir().mkdir(name));
+    if (obstacle == QLatin1String("fifo")) QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    if (obstacle == QLatin1String("device")) QVERIFY(QFile::link(QStringLiteral("/dev/full"), name));
     QTest::mouseClick(w->Command2, Qt::LeftButton);
-    QCOMPARE(messages.size(), 1);
-    QVERIFY(messages[0].contains(QStringLiteral("«2.txt»")));
+    QCOMPARE(messages,
+             QStringList{QStringLiteral("Нічого не записано. Не вдалося відкрити файл «%1»: %2.\nБанк запитань лишився таким, "
+                                        "яким був.\nУсуньте причину й запишіть ще раз.")
+                             .arg(name, reason)});
     QVERIFY(echo(*w).isEmpty());
     QCOMPARE(w->k, 1);
     QVERIFY(w->isVisible());
     // The teacher mends it and saves again.
-    QVERIFY(QDir().rmdir(bank::TextFile));
+    QVERIFY(obstacle == QLatin1String("folder") ? QDir().rmdir(name) : QFile::remove(name));
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(fileBytes(bank::TextFile).size(), 4 * 128);
+    QCOMPARE(fileBytes(bank::CoordinateFile).size(), 4 * 128);
+}
+
+// A save stopped by a file-size limit says what is on disk: the records before the one where
+// it stopped are this save's in both files, and from that one on the bank is as it was.
+void EntryTest::saveSaysWhatIsOnDisk_data() {
+    QTest::addColumn<int>("room");  // records a file may hold
+    QTest::addColumn<QString>("message");
+    const QString reason = QStringLiteral("Не вдалося записати у файл «2.txt»: файл досяг найбільшого дозволеного розміру.");
+    const QString again = QStringLiteral("Усуньте причину й запишіть ще раз.");
+    QTest::newRow("at the first record")
+        << 0 << QStringLiteral("Нічого не записано. %1\nБанк запитань лишився таким, яким був.\n%2").arg(reason, again);
+    QTest::newRow("in question 1") << 2
+                                   << QStringLiteral(
+                                          "Запис зупинився на запитанні №1. %1\nЗапитання №1 записано лише частково (2 з 4 "
+                                          "записів); від запису №3 далі банк містить те, що було в ньому раніше.\n%2")
+                                          .arg(reason, again);
+    QTest::newRow("at question 2") << 4
+                                   << QStringLiteral(
+                                          "Запис зупинився на запитанні №2. %1\nЗапитання №1 збережено повністю в обох "
+                                          "файлах.\nВід запитання №2 далі банк містить те, що було в ньому раніше.\n%2")
+                                          .arg(reason, again);
+    QTest::newRow("in question 3") << 10
+                                   << QStringLiteral(
+                                          "Запис зупинився на запитанні №3. %1\nЗапитання №1–2 збережено повністю в обох "
+                                          "файлах.\nЗапитання №3 записано лише частково (2 з 4 записів); від запису №11 "
+                                          "далі банк містить те, що було в ньому раніше.\n%2")
+                                          .arg(reason, again);
+}
+
+void EntryTest::saveSaysWhatIsOnDisk() {
+    QFETCH(int, room);
+    QFETCH(QString, message);
+    // An older bank of five questions, as long as a save of five makes it.
+    for (int q = 1; q <= 5; ++q)
+        enter(QStringLiteral("Старе %1").arg(q), onPicture(150 * q, 1500), onPicture(3000 + 150 * q, 3000));
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    const QByteArray oldCoordinates = fileBytes(bank::CoordinateFile), oldTexts = fileBytes(bank::TextFile);
+    for (int q = 1; q <= 3; ++q)
+        enter(QStringLiteral("Нове %1").arg(q), onPicture(4500, 4500 + 150 * q), onPicture(6000, 6000 + 150 * q));
+    const int echoed = int(echo(*w).size());
+    {
+        const faults::FileSizeLimit limit(rlim_t(room) * bank::RecordLength);
+        QVERIFY(limit.ok());
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+    }
+    QCOMPARE(messages, QStringList{message});
+    const QByteArray coordinates = fileBytes(bank::CoordinateFile), texts = fileBytes(bank::TextFile);
+    QCOMPARE(coordinates.size(), oldCoordinates.size());
+    QCOMPARE(texts.size(), oldTexts.size());
+    const int at = room * bank::RecordLength;
+    QCOMPARE(coordinates.mid(at), oldCoordinates.mid(at));
+    QCOMPARE(texts.mid(at), oldTexts.mid(at));
+    for (int r = 1; r <= room; ++r) {
+        const int q = (r - 1) / 4 + 1;
+        const QByteArray text = stored(QStringLiteral("Нове %1").arg(q));
+        QCOMPARE(texts.mid((r - 1) * 128, text.size()), text);
+        QCOMPARE(coordinates.mid((r - 1) * 128, 2),
+                 QByteArray(1, char(w->koord[q][(r - 1) % 4 + 1] & 0xFF)).append(char(w->koord[q][(r - 1) % 4 + 1] >> 8)));
+    }
+    QCOMPARE(echo(*w).size(), echoed + 2 * room);  // each record written is echoed
+    QCOMPARE(w->k, 3);
+    // With the limit gone the same save goes through.
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(w->k, 0);
+}
+
+// The teacher's program ignores SIGXFSZ from its start, so that a file-size limit makes a
+// save fail and say so instead of killing the program with the session.
+void EntryTest::fileSizeLimitDoesNotEndTheProgram() {
+    QProcess program;
+    program.setProgram(QStringLiteral(ENTRY_PROGRAM));
+    program.setWorkingDirectory(dir->path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });  // nothing inherited
+    program.start();
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(ignoresFileSizeSignal(program.processId()), 20000);
+    program.kill();
+    QVERIFY(program.waitForFinished());
+}
+
+// Failures the system seldom gives a test: the coordinate's write failing after its text
+// was written, and a close failing after both writes.
+void EntryTest::stoppedAfterSomeWrites_data() {
+    QTest::addColumn<int>("record");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    const QString again = QStringLiteral("\nУсуньте причину й запишіть ще раз.");
+    const QString full = QStringLiteral("Не вдалося записати у файл «1.txt»: на диску не лишилося місця.");
+    QTest::newRow("coordinate of record 1")
+        << 1 << int(bank::Error::Write) << bank::CoordinateFile
+        << QStringLiteral(
+               "Запис зупинився на запитанні №1. %1\nВід запитання №1 далі банк містить те, що було в ньому "
+               "раніше.\nЛише у файлі «2.txt» запис №1 уже новий.")
+                   .arg(full) +
+               again;
+    QTest::newRow("coordinate of record 6")
+        << 6 << int(bank::Error::Write) << bank::CoordinateFile
+        << QStringLiteral(
+               "Запис зупинився на запитанні №2. %1\nЗапитання №1 збережено повністю в обох файлах.\nЗапитання "
+               "№2 записано лише частково (1 з 4 записів); від запису №6 далі банк містить те, що було в ньому "
+               "раніше.\nЛише у файлі «2.txt» запис №6 уже новий.")
+                   .arg(full) +
+               again;
+    QTest::newRow("close after record 8")
+        << 8 << int(bank::Error::Close) << bank::TextFile
+        << QStringLiteral(
+               "Запис зупинився на запитанні №2. Не вдалося закрити файл «2.txt»: на диску не лишилося місця.\n"
+               "Запитання №1–2 збережено повністю в обох файлах.\nВід запитання №3 далі банк містить те, що "
+               "було в ньому раніше.") +
+               again;
+}
+
+void EntryTest::stoppedAfterSomeWrites() {
+    QFETCH(int, record);
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    const bank::Error error{bank::Error::Kind(kind), file, bank::reason(ENOSPC), 0, ENOSPC};
+    QCOMPARE(entry::stoppedSave(record, error), message);
 }
 
 // What is typed reaches zap and the bank as typed: a non-breaking space stays one (0xA0 in

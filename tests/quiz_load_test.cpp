@@ -3,12 +3,17 @@
 
 #include "bank.h"
 #include "design.h"
+#include "photo.h"
 #include "quiz_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using quiz::Form1;
 using namespace quiztest;
@@ -54,6 +59,7 @@ private slots:
     void failures_data();
     void failures();
     void missingPictureAfterTheBank();
+    void hugePhoto();
 };
 
 void QuizLoadTest::whereLoadingStops_data() {
@@ -194,64 +200,64 @@ void QuizLoadTest::atMostAHundredQuestions() {
     QCOMPARE(window.w->koord[101][1], std::int16_t(0));
 }
 
-// A bank file or a picture that cannot be read: one message naming the file, in Ukrainian,
-// and a load that tells the program to end.
+// A bank file or a picture that cannot be read: one message naming the file and its true
+// reason, in Ukrainian, and a load that tells the program to end. None of them waits.
 void QuizLoadTest::failures_data() {
     QTest::addColumn<QString>("what");
-    QTest::addColumn<QString>("named");
-    QTest::addColumn<QString>("says");
-    QTest::newRow("1.txt cannot be opened") << "loop 1.txt"
-                                            << "1.txt"
-                                            << "Не вдалося відкрити файл";
-    QTest::newRow("2.txt cannot be opened") << "loop 2.txt"
-                                            << "2.txt"
-                                            << "Не вдалося відкрити файл";
-    QTest::newRow("1.txt is a folder") << "folder 1.txt"
-                                       << "1.txt"
-                                       << "Не вдалося відкрити файл";
-    QTest::newRow("2.txt is a folder") << "folder 2.txt"
-                                       << "2.txt"
-                                       << "Не вдалося відкрити файл";
-    QTest::newRow("1.txt cannot be read") << "unreadable 1.txt"
-                                          << "1.txt"
-                                          << "Не вдалося прочитати файл";
-    QTest::newRow("2.txt cannot be read") << "unreadable 2.txt"
-                                          << "2.txt"
-                                          << "Не вдалося прочитати файл";
-    QTest::newRow("picture missing") << "remove мал/1.jpg"
-                                     << "мал/1.jpg"
-                                     << "Не вдалося завантажити малюнок";
-    QTest::newRow("picture broken") << "garble мал/1.jpg"
-                                    << "мал/1.jpg"
-                                    << "Не вдалося завантажити малюнок";
-    QTest::newRow("picture is a folder") << "folder мал/1.jpg"
-                                         << "мал/1.jpg"
-                                         << "Не вдалося завантажити малюнок";
+    QTest::addColumn<QString>("message");
+    const QString open = QStringLiteral("Не вдалося відкрити файл «%1»: %2.");
+    const QString read = QStringLiteral("Не вдалося прочитати файл «%1»: %2.");
+    const QString picture = QStringLiteral("Не вдалося завантажити малюнок вікторини «мал/1.jpg»: %1.");
+    const QString loop = QStringLiteral("забагато символьних посилань, можливо, посилання по колу");
+    const QString folder = QStringLiteral("це тека, а не файл"), fifo = QStringLiteral("це канал (FIFO), а не звичайний файл");
+    for (const char* name : {"1.txt", "2.txt"}) {
+        const QString file = QString::fromLatin1(name);
+        QTest::addRow("%s cannot be opened", name) << "loop " + file << open.arg(file, loop);
+        QTest::addRow("%s is a folder", name) << "folder " + file << open.arg(file, folder);
+        QTest::addRow("%s cannot be read", name) << "unreadable " + file << read.arg(file, bank::reason(EIO));
+        QTest::addRow("%s is a FIFO", name) << "fifo " + file << open.arg(file, fifo);
+        QTest::addRow("%s is a device", name)
+            << "device " + file << open.arg(file, QStringLiteral("це пристрій, а не звичайний файл"));
+    }
+    QTest::newRow("picture folder missing") << "remove мал" << picture.arg(QStringLiteral("теки «мал» немає"));
+    QTest::newRow("picture missing") << "remove мал/1.jpg" << picture.arg(QStringLiteral("файлу немає"));
+    QTest::newRow("picture folder is a file") << "file мал" << picture.arg(QStringLiteral("«мал» — не тека"));
+    if (::geteuid() != 0)  // root reads it all the same
+        QTest::newRow("picture not readable") << "lock мал/1.jpg" << picture.arg(QStringLiteral("немає дозволу його прочитати"));
+    QTest::newRow("picture is a folder") << "folder мал/1.jpg" << picture.arg(QStringLiteral("на місці файлу — тека"));
+    QTest::newRow("picture is a FIFO") << "fifo мал/1.jpg" << picture.arg(QStringLiteral("це не звичайний файл"));
+    QTest::newRow("not a picture") << "garble мал/1.jpg"
+                                   << picture.arg(QStringLiteral("це не малюнок або його формат невідомий"));
+    QTest::newRow("picture cut short") << "cut мал/1.jpg" << picture.arg(QStringLiteral("малюнок пошкоджений"));
+    QTest::newRow("picture empty") << "empty мал/1.jpg" << picture.arg(QStringLiteral("це не малюнок або його формат невідомий"));
 }
 
 void QuizLoadTest::failures() {
     QFETCH(QString, what);
-    QFETCH(QString, named);
-    QFETCH(QString, says);
+    QFETCH(QString, message);
     QVERIFY(writeBank(numberedQuestions(2)));
     const QString verb = what.section(QLatin1Char(' '), 0, 0), name = what.section(QLatin1Char(' '), 1);
-    if (verb != QLatin1String("garble")) QVERIFY(QFile::remove(name));
+    const QByteArray path = QFile::encodeName(name);
+    if (verb == QLatin1String("remove") || verb == QLatin1String("file")) QVERIFY(QDir(name).removeRecursively());
+    if (QStringList{"loop", "folder", "unreadable", "fifo", "device", "remove"}.contains(verb)) QFile::remove(name);
     if (verb == QLatin1String("loop")) QVERIFY(QFile::link(name, name));  // opening it fails: too many links
     if (verb == QLatin1String("folder")) QVERIFY(QDir().mkdir(name));
     // Opens, but its first bytes are no memory of the process, so reading them fails.
     if (verb == QLatin1String("unreadable")) QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), name));
+    if (verb == QLatin1String("fifo")) QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    if (verb == QLatin1String("device")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+    if (verb == QLatin1String("file")) QVERIFY(QFile(name).open(QIODevice::WriteOnly));
+    if (verb == QLatin1String("lock")) QVERIFY(QFile::setPermissions(name, {}));
     if (verb == QLatin1String("garble")) {
         QFile f(name);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("not a picture at all");
     }
+    if (verb == QLatin1String("cut")) QVERIFY(QFile::resize(name, 300));  // its header is there, its picture not
+    if (verb == QLatin1String("empty")) QVERIFY(QFile::resize(name, 0));
     Window window;
     QVERIFY(!window.w->Form_Load());
-    QCOMPARE(window.messages.size(), 1);
-    const QString message = window.messages.first();
-    QVERIFY2(message.contains(QStringLiteral("«%1»").arg(named)), qPrintable(message));
-    QVERIFY2(message.startsWith(says), qPrintable(message));
-    QVERIFY2(message.contains(QStringLiteral("Вікторину не можна почати")), qPrintable(message));
+    QCOMPARE(window.messages, QStringList{message + QStringLiteral("\nВікторину не можна почати.")});
 }
 
 // The bank is read before the picture: absent bank files exist afterwards, empty, and the
@@ -266,6 +272,17 @@ void QuizLoadTest::missingPictureAfterTheBank() {
     QCOMPARE(window.w->Command2->caption(), QStringLiteral("Запитання №1"));
     QVERIFY(!window.w->Image1->isHidden());
     QCOMPARE(window.w->Label6->caption(), QStringLiteral("Label6"));
+}
+
+// A camera's photo far above Qt's decoding limit is read at the size it is shown.
+void QuizLoadTest::hugePhoto() {
+    QVERIFY(photo::writeHugePhoto(QStringLiteral("мал/1.jpg")));
+    QVERIFY(writeBank(numberedQuestions(2)));
+    Window window;
+    QVERIFY(window.w->Form_Load());
+    QVERIFY(window.messages.isEmpty());
+    QCOMPARE(window.w->Image1->picture().size(), window.w->Image1->size() * window.w->Image1->devicePixelRatioF());
+    QCOMPARE(window.w->schet, 2);
 }
 
 QTEST_MAIN(QuizLoadTest)

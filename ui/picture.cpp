@@ -1,0 +1,70 @@
+#include "picture.h"
+
+#include "bank.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QWidget>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ui {
+
+namespace {
+
+// Why a file cannot be found or opened, told from the file and its folder themselves: Qt
+// reports every failure to open as a file not found.
+QString absent(const QString& path, int errnum) {
+    const QString folder = QFileInfo(path).path();
+    struct stat st;
+    switch (errnum) {
+        case ENOENT:
+            if (::stat(QFile::encodeName(folder).constData(), &st) != 0) return QStringLiteral("теки «%1» немає").arg(folder);
+            return QStringLiteral("файлу немає");
+        case ENOTDIR:
+            return QStringLiteral("«%1» — не тека").arg(folder);
+        case EACCES:
+            return QStringLiteral("немає дозволу його прочитати");
+        default:
+            return bank::reason(errnum);
+    }
+}
+
+}  // namespace
+
+Picture readPicture(const QString& path, const QWidget& box) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0) return {{}, absent(path, errno)};
+    if (S_ISDIR(st.st_mode)) return {{}, QStringLiteral("на місці файлу — тека")};
+    // A FIFO or a device would keep the reader waiting for ever.
+    if (!S_ISREG(st.st_mode)) return {{}, QStringLiteral("це не звичайний файл")};
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {{}, absent(path, errno)};
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {{}, bank::reason(EIO)};
+    }
+    QImageReader reader(&file);
+    // The JPEG reader then scales while it decodes: a camera's photo of any size fits in
+    // memory and within Qt's limit on a decoded picture.
+    reader.setScaledSize(box.size() * box.devicePixelRatioF());
+    QImage image = reader.read();
+    if (!image.isNull()) return {std::move(image), {}};
+    switch (reader.error()) {
+        case QImageReader::UnsupportedFormatError:
+            return {{}, QStringLiteral("це не малюнок або його формат невідомий")};
+        case QImageReader::DeviceError:
+            return {{}, bank::reason(EIO)};
+        default:
+            return {{}, QStringLiteral("малюнок пошкоджений")};
+    }
+}
+
+}  // namespace ui

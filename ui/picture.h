@@ -1,0 +1,21 @@
+#pragma once
+// The quiz picture as both windows read it: at the size its box shows it, so that a photo
+// of any size decodes in little memory, and with the true reason when it cannot be read.
+
+#include <QImage>
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+
+struct Picture {
+    QImage image;     // null when the picture cannot be read
+    QString problem;  // then why, in Ukrainian words for the user
+};
+
+// Reads the picture file `path` scaled to the pixels of `box` (device pixels, so that it
+// stays sharp on a high-density screen).
+Picture readPicture(const QString& path, const QWidget& box);
+
+}  // namespace ui
