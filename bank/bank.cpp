@@ -145,7 +145,8 @@ QByteArray encode(const QString& text) {
 QString decode(const QByteArray& bytes) { return decoded(bytes); }
 
 // Opened without waiting, since a FIFO or a device in the bank's place would block open()
-// or every read after it; only a regular file is taken, and then waits as usual again.
+// or every read after it; only a regular file is taken. O_NONBLOCK changes nothing for a
+// regular file's reads and writes, so it is left set: one system call less per record.
 Result<File> File::open(const QString& name, Access access) {
     const QByteArray path = pathOf(name);
     const int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_CREAT | O_CLOEXEC | O_NONBLOCK;
@@ -160,8 +161,6 @@ Result<File> File::open(const QString& name, Access access) {
     struct stat st;
     if (::fstat(file.fd_, &st) != 0) return file.systemError(Error::Open, errno);
     if (!S_ISREG(st.st_mode)) return Error{Error::Open, name, notRegular(st.st_mode)};
-    // O_NONBLOCK is the only status flag set, so clearing them all clears it.
-    if (::fcntl(file.fd_, F_SETFL, 0) != 0) return file.systemError(Error::Open, errno);
     return file;
 }
 
