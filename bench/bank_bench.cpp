@@ -1,7 +1,8 @@
 // Saving and loading the bank as both programs do it, one record per open of both files,
 // through bank/ and through bare POSIX calls on the same files. The baseline gets its
 // texts encoded once up front and keeps loaded texts as raw bytes, so it measures the
-// file calls alone.
+// file calls alone. Both sides open without waiting and check that what they opened is a
+// regular file, as a bank file must be.
 
 #include "bank.h"
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -96,9 +98,19 @@ RawRecord rawText(const QString& text) {
     return record;
 }
 
+int rawOpen(const char* path, int access) {
+    const int fd = ::open(path, access | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    struct stat st;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 bool rawSaveRecord(int r, std::int16_t coordinate, const RawRecord& text) {
-    const int fd1 = ::open(CoordinatePath, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    const int fd2 = ::open(TextPath, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int fd1 = rawOpen(CoordinatePath, O_RDWR);
+    const int fd2 = rawOpen(TextPath, O_RDWR);
     RawRecord value{};
     std::memcpy(value.data(), &coordinate, sizeof coordinate);  // little-endian machine
     const off_t at = off_t(r - 1) * bank::RecordLength;
@@ -109,8 +121,8 @@ bool rawSaveRecord(int r, std::int16_t coordinate, const RawRecord& text) {
 }
 
 bool rawLoadRecord(int r) {
-    const int fd1 = ::open(CoordinatePath, O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-    const int fd2 = ::open(TextPath, O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    const int fd1 = rawOpen(CoordinatePath, O_RDONLY);
+    const int fd2 = rawOpen(TextPath, O_RDONLY);
     RawRecord coordinate{}, text{};
     const off_t at = off_t(r - 1) * bank::RecordLength;
     const bool read =
