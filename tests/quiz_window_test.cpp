@@ -169,7 +169,9 @@ void QuizWindowTest::fonts() {
     QFETCH(int, weight);
     QFETCH(bool, italic);
     const QFont font = control(w(), name)->font();
-    QCOMPARE(font.family(), family);
+    // The design's family stands in as its substitutes, asked for by name; the first is there.
+    QCOMPARE(font.families(), ui::fontFamilies(family));
+    QVERIFY2(QFontInfo(font).family().startsWith(font.family()), qPrintable(QFontInfo(font).family()));
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(int(font.weight()), weight);
     QCOMPARE(font.italic(), italic);
@@ -274,7 +276,8 @@ void QuizWindowTest::label4SizesToItsText() {
     QCOMPARE(w().Label4->pos(), place);
     const int oneLine = w().Label4->height();
     const QString wide = QStringLiteral(
-        "Покажи на малюнку те місце, де видно щось дуже далеке й маленьке, і натисни на нього один раз лівою кнопкою");
+        "Покажи на малюнку те місце, де видно щось дуже далеке й маленьке, і натисни на нього один раз лівою кнопкою "
+        "миші, а тоді натисни кнопку наступного запитання");
     w().Label4->setCaption(wide);
     QCOMPARE(w().Label4->pos(), place);
     QVERIFY(w().Label4->width() > w().width());

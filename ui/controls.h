@@ -2,6 +2,7 @@
 // The control kinds of the designs that Qt lacks as such, and the design's window.
 // Every place and size a control takes or gives is in twips of the window's client area.
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QList>
@@ -169,9 +170,12 @@ public:
     const QList<DrawnLine>& lines() const { return lines_; }
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    static QRect printedArea(const PrintedLine& p, const QFontMetricsF& metrics);
+    static QRect lineArea(const DrawnLine& l);
+
     QList<PrintedLine> printed_;
     QList<DrawnLine> lines_;
     double currentY_ = 0;  // twips

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 #include <QPalette>
 #include <QRegularExpression>
@@ -57,16 +58,33 @@ QColor color(std::uint32_t value) {
     return QColor(int(value & 0xFF), int(value >> 8 & 0xFF), int(value >> 16 & 0xFF));
 }
 
-void installFonts() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial Black"), {QStringLiteral("Roboto Black"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"), {QStringLiteral("Z003"), QStringLiteral("DejaVu Serif")});
+namespace {
+
+// The design's families, none of which Debian has, each with the families that stand in for
+// it, all holding Cyrillic: first the one that looks most alike, then one that is always there.
+const QHash<QString, QStringList>& substitutes() {
+    static const QHash<QString, QStringList> table{
+        {QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("Arial Black"), {QStringLiteral("Roboto Black"), QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("Monotype Corsiva"), {QStringLiteral("Z003"), QStringLiteral("DejaVu Serif")}},
+    };
+    return table;
 }
 
+}  // namespace
+
+QStringList fontFamilies(const QString& family) { return substitutes().value(family, {family}); }
+
+void installFonts() {
+    for (auto it = substitutes().begin(); it != substitutes().end(); ++it) QFont::insertSubstitutions(it.key(), it.value());
+}
+
+// The substitutes are asked for by name: a design family would first fail its match, and
+// Qt's search for a fallback after that costs more than the whole font.
 QFont designFont(const QString& family, double points, int weight, bool italic) {
-    QFont font(family);
+    QFont font;
+    font.setFamilies(fontFamilies(family));
     font.setPointSizeF(points);
     font.setWeight(QFont::Weight(weight));
     font.setItalic(italic);
