@@ -28,7 +28,7 @@ Form1::Form1()
       Label2(new ui::Label(this)),
       Image2(new ui::ImageBox(this, false)),
       Image3(new ui::ImageBox(this, false)) {
-    setBackground(QImage(QStringLiteral(":/entry-background.jpg")));
+    setBackground(QStringLiteral(":/entry-background.jpg"));
 
     place(Text1, 120, 0, 15015, 615);
     Text1->setText(QStringLiteral("Введи в це вікно текст до запитання при потребі"));

@@ -96,7 +96,7 @@ Form1::Form1()
       Label1(new ui::Label(this)),
       Image1(new ui::ImageBox(this, true)),
       nextRandom(reseededRandom) {
-    setBackground(QImage(QStringLiteral(":/quiz-background.jpg")), color(0x0080FFFF));
+    setBackground(QStringLiteral(":/quiz-background.jpg"), color(0x0080FFFF));
 
     Timer1.setInterval(300);
 

@@ -178,7 +178,7 @@ void EntryTest::design() {
 
 void EntryTest::numbering() {
     // Fonts as designed.
-    QCOMPARE(w->Label1->font().families(), ui::fontFamilies(QStringLiteral("Monotype Corsiva")));
+    QCOMPARE(w->Label1->font().family(), ui::fontFamily(QStringLiteral("Monotype Corsiva")));
     QVERIFY(w->Label1->font().italic() && w->Label1->font().bold());
     QCOMPARE(w->Label2->font().pointSizeF(), 26.25);
     QCOMPARE(w->Label2->font().weight(), QFont::Normal);

@@ -169,8 +169,8 @@ void QuizWindowTest::fonts() {
     QFETCH(int, weight);
     QFETCH(bool, italic);
     const QFont font = control(w(), name)->font();
-    // The design's family stands in as its substitutes, asked for by name; the first is there.
-    QCOMPARE(font.families(), ui::fontFamilies(family));
+    // The design's family stands in as its substitute, asked for by name, and that is the font drawn.
+    QCOMPARE(font.family(), ui::fontFamily(family));
     QVERIFY2(QFontInfo(font).family().startsWith(font.family()), qPrintable(QFontInfo(font).family()));
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(int(font.weight()), weight);

@@ -286,16 +286,17 @@ void Surface::line(QPointF from, QPointF to, const QColor& color, int widthPixel
 
 // Draws only what meets the exposed area: an answer repaints its cross's box, not the window.
 void Surface::paintEvent(QPaintEvent* event) {
-    const QRect exposed = event->rect();
+    // The region, not its bounding box: a cross and a caption far apart are exposed together.
+    const QRegion& exposed = event->region();
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetricsF metrics(font());
     for (const PrintedLine& p : printed_)
-        if (printedArea(p, metrics).intersects(exposed))
+        if (exposed.intersects(printedArea(p, metrics)))
             painter.drawText(QPointF(0, toPixels(p.top) + metrics.ascent()), p.text);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const DrawnLine& l : lines_) {
-        if (!lineArea(l).intersects(exposed)) continue;
+        if (!exposed.intersects(lineArea(l))) continue;
         painter.setPen(QPen(l.color, l.width, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(pixelPoint(l.from.x(), l.from.y()), pixelPoint(l.to.x(), l.to.y()));
     }
@@ -317,10 +318,19 @@ FormWindow::FormWindow(const QString& caption, double clientWidth, double client
     reporter_ = [this](const QString& message) { QMessageBox::warning(this, windowTitle(), message); };
 }
 
-void FormWindow::setBackground(const QImage& picture, const QColor& backColor) {
-    background_ = picture;
+// Held in 24 bits a pixel: every colour of the decoded picture, a quarter less memory than Qt's
+// 32-bit form of a JPEG.
+void FormWindow::setBackground(const QString& pictureFile, const QColor& backColor) {
+    decoding_ = std::async(std::launch::async,
+                           [pictureFile] { return QImage(pictureFile).convertedTo(QImage::Format_RGB888); });
     backColor_ = backColor;
+    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers all it is given: no fill before it
     update();
+}
+
+const QImage& FormWindow::background() {
+    if (decoding_.valid()) background_ = decoding_.get();
+    return background_;
 }
 
 void FormWindow::report(const QString& message) { reporter_(message); }
@@ -359,12 +369,14 @@ void FormWindow::changeEvent(QEvent* event) {
             Qt::QueuedConnection);
 }
 
+// The picture where it reaches, the back colour (without one, the toolkit's) beyond it.
 void FormWindow::paintEvent(QPaintEvent* event) {
     const QRect exposed = event->rect();
     QPainter painter(this);
-    if (backColor_.isValid()) painter.fillRect(exposed, backColor_);
-    const QRect part = exposed & background_.rect();
+    const QRect part = exposed & background().rect();
     if (!part.isEmpty()) painter.drawImage(part.topLeft(), background_, part);
+    const QColor beyond = backColor_.isValid() ? backColor_ : palette().color(QPalette::Window);
+    for (const QRect& r : QRegion(exposed).subtracted(part)) painter.fillRect(r, beyond);
 }
 
 }  // namespace ui

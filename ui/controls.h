@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <future>
 
 namespace ui {
 
@@ -189,7 +190,9 @@ public:
     using Reporter = std::function<void(const QString& message)>;
 
     FormWindow(const QString& caption, double clientWidth, double clientHeight);
-    void setBackground(const QImage& picture, const QColor& backColor = {});
+    // The picture is decoded on a helper thread while the window is built; the first paint
+    // waits for it.
+    void setBackground(const QString& pictureFile, const QColor& backColor = {});
     Surface* surface() const { return surface_; }
 
     // Every message of the window goes here; a message box unless a test captures them.
@@ -209,6 +212,9 @@ protected:
     void changeEvent(QEvent*) override;
 
 private:
+    const QImage& background();
+
+    std::future<QImage> decoding_;
     QImage background_;
     QColor backColor_;
     Surface* surface_;

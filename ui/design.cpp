@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFontDatabase>
 #include <QHash>
 #include <QLocale>
 #include <QPalette>
@@ -74,17 +75,22 @@ const QHash<QString, QStringList>& substitutes() {
 
 }  // namespace
 
-QStringList fontFamilies(const QString& family) { return substitutes().value(family, {family}); }
+QString fontFamily(const QString& family) {
+    const QStringList candidates = substitutes().value(family, {family});
+    for (const QString& candidate : candidates)
+        if (QFontDatabase::hasFamily(candidate)) return candidate;
+    return candidates.last();
+}
 
 void installFonts() {
     for (auto it = substitutes().begin(); it != substitutes().end(); ++it) QFont::insertSubstitutions(it.key(), it.value());
 }
 
-// The substitutes are asked for by name: a design family would first fail its match, and
-// Qt's search for a fallback after that costs more than the whole font.
+// The substitute is asked for by name, and alone: a design family would first fail its
+// match, and a second family would have Qt look up fallbacks for the first at once, each
+// search costing more than loading the font.
 QFont designFont(const QString& family, double points, int weight, bool italic) {
-    QFont font;
-    font.setFamilies(fontFamilies(family));
+    QFont font(fontFamily(family));
     font.setPointSizeF(points);
     font.setWeight(QFont::Weight(weight));
     font.setItalic(italic);

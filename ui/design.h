@@ -6,7 +6,6 @@
 #include <QPointF>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 
@@ -28,9 +27,10 @@ void place(QWidget* widget, double left, double top, double width, double height
 QColor color(std::uint32_t value);
 
 // A design font. The design's families are not on Debian: each has substitutes that hold
-// Cyrillic, which designFont asks for directly, keeping the designed size, weight and italic;
-// installFonts() registers them with Qt for any font made from a design family by name.
-QStringList fontFamilies(const QString& designFamily);
+// Cyrillic, and designFont asks for the first one installed directly, keeping the designed
+// size, weight and italic; installFonts() registers them all with Qt for any font made from
+// a design family by name.
+QString fontFamily(const QString& designFamily);
 void installFonts();
 QFont designFont(const QString& family, double points, int weight = 400, bool italic = false);
 // The window's default font where a design sets none.
