@@ -79,26 +79,28 @@ std::unique_ptr<quiz::Form1> openWindow() {
     return w;
 }
 
+// One tick with its repaint per iteration, the step given run untimed before each.
+template <class Before>
+void ticks(benchmark::State& state, quiz::Form1& w, Before&& before) {
+    for (auto _ : state) {
+        before();
+        settle();
+        timed(state, [&] {
+            w.Timer1_Timer();
+            settle();
+        });
+    }
+}
+
 void tickClockUnchanged(benchmark::State& state) {
     const auto w = openWindow();
     w->Timer1_Timer();
-    settle();
-    for (auto _ : state) timed(state, [&] {
-            w->Timer1_Timer();
-            settle();
-        });
+    ticks(state, *w, [] {});
 }
 
 void tickClockChanged(benchmark::State& state) {
     const auto w = openWindow();
-    for (auto _ : state) {
-        w->Label5->setCaption(QStringLiteral("Label5"));
-        settle();
-        timed(state, [&] {
-            w->Timer1_Timer();
-            settle();
-        });
-    }
+    ticks(state, *w, [&] { w->Label5->setCaption(QStringLiteral("Label5")); });
 }
 
 // The disc moving, a time-out every 84 ticks included.
@@ -106,11 +108,7 @@ void tickCountdown(benchmark::State& state) {
     const auto w = openWindow();
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     w->Timer1_Timer();
-    settle();
-    for (auto _ : state) timed(state, [&] {
-            w->Timer1_Timer();
-            settle();
-        });
+    ticks(state, *w, [] {});
 }
 
 // The share of a tick that the clock's text takes.
