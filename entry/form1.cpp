@@ -28,9 +28,8 @@ Form1::Form1()
       Image1(new ui::ImageBox(this, true)),
       Label2(new ui::Label(this)),
       Image2(new ui::ImageBox(this, false)),
-      Image3(new ui::ImageBox(this, false)),
-      koord(MaxQuestion + 1) {
-    setBackground(QImage(QStringLiteral(":/entry-background.jpg")));
+      Image3(new ui::ImageBox(this, false)) {
+    setBackground(QStringLiteral(":/entry-background.jpg"));
 
     place(Text1, 120, 0, 15015, 615);
     Text1->setText(QStringLiteral("Введи в це вікно текст до запитання при потребі"));

@@ -4,12 +4,12 @@
 
 #include "bank.h"
 #include "controls.h"
+#include "table.h"
 
 #include <QTimer>
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 namespace entry {
 
@@ -49,7 +49,7 @@ public:
 
     static constexpr int MaxQuestion = 1000;
     // koord[q][c]: coordinate c (1 x1, 2 x2, 3 Y1, 4 y2) of question q; zap[q]: its text.
-    std::vector<std::array<std::int16_t, MaxQuestion + 1>> koord;
+    ui::Table<MaxQuestion + 1, MaxQuestion + 1> koord;
     std::array<QString, MaxQuestion + 1> zap;
 
 private:

@@ -77,9 +77,8 @@ Form1::Form1()
       Label2(new ui::Label(this)),
       Label1(new ui::Label(this)),
       Image1(new ui::ImageBox(this, true)),
-      koord(MaxQuestion + 1),
       nextRandom(reseededRandom) {
-    setBackground(QImage(QStringLiteral(":/quiz-background.jpg")), color(0x0080FFFF));
+    setBackground(QStringLiteral(":/quiz-background.jpg"), color(0x0080FFFF));
 
     Timer1.setInterval(300);
 

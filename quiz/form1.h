@@ -5,13 +5,13 @@
 
 #include "bank.h"
 #include "controls.h"
+#include "table.h"
 
 #include <QTimer>
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace quiz {
 
@@ -68,7 +68,7 @@ public:
     static constexpr int MaxQuestion = 1000;
     static constexpr int QuizSize = 100;  // questions loaded at most; also the turns vybir holds
     // koord[q][c]: coordinate c (1 x1, 2 x2, 3 Y1, 4 y2) of question q; zap[q]: its text.
-    std::vector<std::array<std::int16_t, MaxQuestion + 1>> koord;
+    ui::Table<MaxQuestion + 1, MaxQuestion + 1> koord;
     std::array<QString, MaxQuestion + 1> zap;
     std::array<std::int16_t, QuizSize + 1> vybir{};  // vybir[turn]: the number drawn in it
     std::array<std::int16_t, QuizSize + 1> bulo{};   // bulo[1..sss]: the questions shown, in order

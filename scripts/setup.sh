@@ -1,11 +1,14 @@
-# Shared by ./run and ./test: install what is missing, then configure and build in build/.
+# Shared by ./run and ./test: install what is missing, then configure and build: the tests
+# in build/ (Debug), the programs a user runs in build-release/ (optimised, with symbols).
 # Sourced, not run; expects to be called from the repository's top folder.
 
 packages() { grep -v -e '^#' -e '^[[:space:]]*$' packages.txt; }
 
+# The packages given, or those of packages.txt.
 install_packages() {
-  local missing=() p
-  for p in $(packages); do
+  local missing=() p wanted
+  if [ $# -gt 0 ]; then wanted=("$@"); else mapfile -t wanted < <(packages); fi
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -31,4 +34,10 @@ build() {
   [ -n "${CI:-}" ] && ci=ON
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=$ci -DQUIZ_WERROR=$ci >/dev/null
   cmake --build build "$@"
+}
+
+# What ./run opens and the start-up benchmark measures: an optimised build of its own.
+build_release() {
+  cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build-release "$@"
 }

@@ -7,6 +7,7 @@
 #include "entry/textlimit.h"
 #include "faults.h"
 #include "photo.h"
+#include "paint_log.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -121,6 +122,7 @@ private slots:
     void keyboard();
     void saveRecordsAndEcho();
     void saveWithoutQuestions();
+    void echoOnScreenAsAfterAWholeRepaint();
     void laterSaveOverwritesFromRecordOne();
     void textLimit_data();
     void textLimit();
@@ -217,7 +219,7 @@ void EntryTest::design() {
 
 void EntryTest::numbering() {
     // Fonts as designed.
-    QCOMPARE(w->Label1->font().family(), QStringLiteral("Monotype Corsiva"));
+    QCOMPARE(w->Label1->font().family(), ui::fontFamily(QStringLiteral("Monotype Corsiva")));
     QVERIFY(w->Label1->font().italic() && w->Label1->font().bold());
     QCOMPARE(w->Label2->font().pointSizeF(), 26.25);
     QCOMPARE(w->Label2->font().weight(), QFont::Normal);
@@ -464,6 +466,22 @@ void EntryTest::saveRecordsAndEcho() {
     QCOMPARE(echo(*w).size(), 2 * lines.size());
     QVERIFY(w->surface()->printed().at(lines.size()).top > w->surface()->printed().at(lines.size() - 1).top);
     QCOMPARE(fileBytes(bank::CoordinateFile), coords);
+}
+
+// Each printed line repaints only its own row, and the rows together show what a repaint of
+// the whole window shows.
+void EntryTest::echoOnScreenAsAfterAWholeRepaint() {
+    enter(QStringLiteral("Так"), onPicture(1200, 1200), onPicture(3000, 2400));
+    enter(QStringLiteral("Рядок\nдругий"), onPicture(1500, 1500), onPicture(-120, 3000));
+    painttest::PaintLog log(*w);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    const QImage shown = painttest::onScreen(*w);
+    // Besides the pressed button and the text box that lost the focus, only the short rows at
+    // the left edge are painted.
+    const QRegion others = QRegion(w->Command2->geometry()) + w->Text1->geometry();
+    const QRect rows = log.area(w->surface()).subtracted(others).boundingRect();
+    QVERIFY2(rows.right() < w->width() / 4, qPrintable(QString::number(rows.right())));
+    QCOMPARE(shown, painttest::repaintedWhole(*w));
 }
 
 void EntryTest::saveWithoutQuestions() {

@@ -73,6 +73,8 @@ private slots:
     void stacking();
     void focusAndTabOrder();
     void stateAtCreation();
+    void koordBounds_data();
+    void koordBounds();
     void timerTicksFromCreation();
     void label4SizesToItsText();
     void creditFitsItsBox();
@@ -169,7 +171,9 @@ void QuizWindowTest::fonts() {
     QFETCH(int, weight);
     QFETCH(bool, italic);
     const QFont font = control(w(), name)->font();
-    QCOMPARE(font.family(), family);
+    // The design's family stands in as its substitute, asked for by name, and that is the font drawn.
+    QCOMPARE(font.family(), ui::fontFamily(family));
+    QVERIFY2(QFontInfo(font).family().startsWith(font.family()), qPrintable(QFontInfo(font).family()));
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(int(font.weight()), weight);
     QCOMPARE(font.italic(), italic);
@@ -263,6 +267,37 @@ void QuizWindowTest::stateAtCreation() {
     QVERIFY(fresh.Image1->picture().isNull());
 }
 
+void QuizWindowTest::koordBounds_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("0, 0") << 0 << 0 << true;
+    QTest::newRow("1000, 1000") << 1000 << 1000 << true;
+    QTest::newRow("1000, 0") << 1000 << 0 << true;
+    QTest::newRow("1001, 1") << 1001 << 1 << false;
+    QTest::newRow("1, 1001") << 1 << 1001 << false;
+    QTest::newRow("-1, 1") << -1 << 1 << false;
+    QTest::newRow("1, -1") << 1 << -1 << false;
+}
+
+// Every index of the declared bounds holds its own value; one outside them is an error.
+void QuizWindowTest::koordBounds() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(bool, inside);
+    Form1 fresh;
+    const std::int16_t q = std::int16_t(row), c = std::int16_t(column);
+    if (!inside) {
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, fresh.koord[q][c] = 7);
+        return;
+    }
+    fresh.koord[q][c] = -7;
+    QCOMPARE(fresh.koord[q][c], std::int16_t(-7));
+    int others = 0;
+    for (const auto& r : fresh.koord) others += int(std::count_if(r.begin(), r.end(), [](auto v) { return v != 0; }));
+    QCOMPARE(others, 1);
+}
+
 void QuizWindowTest::timerTicksFromCreation() {
     const Form1 fresh;
     QVERIFY(fresh.Timer1.isActive());
@@ -274,7 +309,8 @@ void QuizWindowTest::label4SizesToItsText() {
     QCOMPARE(w().Label4->pos(), place);
     const int oneLine = w().Label4->height();
     const QString wide = QStringLiteral(
-        "Покажи на малюнку те місце, де видно щось дуже далеке й маленьке, і натисни на нього один раз лівою кнопкою");
+        "Покажи на малюнку те місце, де видно щось дуже далеке й маленьке, і натисни на нього один раз лівою кнопкою "
+        "миші, а тоді натисни кнопку наступного запитання");
     w().Label4->setCaption(wide);
     QCOMPARE(w().Label4->pos(), place);
     QVERIFY(w().Label4->width() > w().width());

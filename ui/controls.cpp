@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QKeyEvent>
 #include <qdrawutil.h>
@@ -29,7 +30,10 @@ void Label::design(const QRect& twips, const QString& caption, const QColor& for
     setCaption(caption);
 }
 
+// A setter given what the control already shows does nothing: the clock sets its caption on
+// every tick, and a repaint or a new layout for the same text would be wasted.
 void Label::setCaption(const QString& caption) {
+    if (caption == caption_) return;
     caption_ = caption;
     QString shown = caption;
     setText(shown.replace(QLatin1String("\r\n"), QLatin1String("\n")));
@@ -37,6 +41,7 @@ void Label::setCaption(const QString& caption) {
 }
 
 void Label::setForeColor(const QColor& color) {
+    if (color == foreColor()) return;
     QPalette p = palette();
     p.setColor(QPalette::WindowText, color);
     setPalette(p);
@@ -147,6 +152,7 @@ void TextBox::setColors(const QColor& back, const QColor& fore) {
 Shape::Shape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void Shape::setBorder(Border style, const QColor& color, int widthPixels) {
+    if (style == border_ && color == borderColor_ && widthPixels == borderWidth_) return;
     border_ = style;
     borderColor_ = color;
     borderWidth_ = widthPixels;
@@ -154,6 +160,7 @@ void Shape::setBorder(Border style, const QColor& color, int widthPixels) {
 }
 
 void Shape::setFill(const QColor& color) {
+    if (filled_ && color == fill_) return;
     filled_ = true;
     fill_ = color;
     update();
@@ -285,26 +292,50 @@ Surface::Surface(QWidget* parent) : QWidget(parent) {
 }
 
 void Surface::print(const QString& text) {
-    const double lineHeight = toTwips(QFontMetricsF(font()).height());
+    const QFontMetricsF metrics(font());
+    const double lineHeight = toTwips(metrics.height());
     for (const QString& part : QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'))) {
         printed_.append({part, currentY_});
+        update(printedArea(printed_.last(), metrics));
         currentY_ += lineHeight;
     }
-    update();
+}
+
+// The pixels a printed line can touch: its advance, and the font's whole height.
+QRect Surface::printedArea(const PrintedLine& p, const QFontMetricsF& metrics) {
+    return QRectF(QPointF(0, toPixels(p.top)), QSizeF(metrics.horizontalAdvance(p.text), metrics.height()))
+        .adjusted(-1, -1, 1, 1)
+        .toAlignedRect();
+}
+
+// The round caps reach half the width beyond the ends in every direction; antialiasing one
+// pixel more.
+QRect Surface::lineArea(const DrawnLine& l) {
+    const double reach = l.width / 2.0 + 1;
+    return QRectF(pixelPoint(l.from.x(), l.from.y()), pixelPoint(l.to.x(), l.to.y()))
+        .normalized()
+        .adjusted(-reach, -reach, reach, reach)
+        .toAlignedRect();
 }
 
 void Surface::line(QPointF from, QPointF to, const QColor& color, int widthPixels) {
     lines_.append({from, to, color, widthPixels});
-    update();
+    update(lineArea(lines_.last()));
 }
 
-void Surface::paintEvent(QPaintEvent*) {
+// Draws only what meets the exposed area: an answer repaints its cross's box, not the window.
+void Surface::paintEvent(QPaintEvent* event) {
+    // The region, not its bounding box: a cross and a caption far apart are exposed together.
+    const QRegion& exposed = event->region();
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetricsF metrics(font());
-    for (const PrintedLine& p : printed_) painter.drawText(QPointF(0, toPixels(p.top) + metrics.ascent()), p.text);
+    for (const PrintedLine& p : printed_)
+        if (exposed.intersects(printedArea(p, metrics)))
+            painter.drawText(QPointF(0, toPixels(p.top) + metrics.ascent()), p.text);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const DrawnLine& l : lines_) {
+        if (!exposed.intersects(lineArea(l))) continue;
         painter.setPen(QPen(l.color, l.width, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(pixelPoint(l.from.x(), l.from.y()), pixelPoint(l.to.x(), l.to.y()));
     }
@@ -328,10 +359,19 @@ FormWindow::FormWindow(const QString& caption, double clientWidth, double client
     reporter_ = [this](const QString& message) { QMessageBox::warning(isVisible() ? this : nullptr, windowTitle(), message); };
 }
 
-void FormWindow::setBackground(const QImage& picture, const QColor& backColor) {
-    background_ = picture;
+// Held in 24 bits a pixel: every colour of the decoded picture, a quarter less memory than Qt's
+// 32-bit form of a JPEG.
+void FormWindow::setBackground(const QString& pictureFile, const QColor& backColor) {
+    decoding_ = std::async(std::launch::async,
+                           [pictureFile] { return QImage(pictureFile).convertedTo(QImage::Format_RGB888); });
     backColor_ = backColor;
+    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers all it is given: no fill before it
     update();
+}
+
+const QImage& FormWindow::background() {
+    if (decoding_.valid()) background_ = decoding_.get();
+    return background_;
 }
 
 void FormWindow::report(const QString& message) { reporter_(message); }
@@ -380,10 +420,14 @@ void FormWindow::fixMaximisedSize() {
     if (isMaximized() && minimumSize() != size()) setMinimumSize(size());
 }
 
-void FormWindow::paintEvent(QPaintEvent*) {
+// The picture where it reaches, the back colour (without one, the toolkit's) beyond it.
+void FormWindow::paintEvent(QPaintEvent* event) {
+    const QRect exposed = event->rect();
     QPainter painter(this);
-    if (backColor_.isValid()) painter.fillRect(rect(), backColor_);
-    if (!background_.isNull()) painter.drawImage(0, 0, background_);
+    const QRect part = exposed & background().rect();
+    if (!part.isEmpty()) painter.drawImage(part.topLeft(), background_, part);
+    const QColor beyond = backColor_.isValid() ? backColor_ : palette().color(QPalette::Window);
+    for (const QRect& r : QRegion(exposed).subtracted(part)) painter.fillRect(r, beyond);
 }
 
 }  // namespace ui

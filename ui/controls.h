@@ -2,6 +2,7 @@
 // The control kinds of the designs that Qt lacks as such, and the design's window.
 // Every place and size a control takes or gives is in twips of the window's client area.
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <future>
 
 namespace ui {
 
@@ -172,9 +174,12 @@ public:
     const QList<DrawnLine>& lines() const { return lines_; }
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    static QRect printedArea(const PrintedLine& p, const QFontMetricsF& metrics);
+    static QRect lineArea(const DrawnLine& l);
+
     QList<PrintedLine> printed_;
     QList<DrawnLine> lines_;
     double currentY_ = 0;  // twips
@@ -188,7 +193,9 @@ public:
     using Reporter = std::function<void(const QString& message)>;
 
     FormWindow(const QString& caption, double clientWidth, double clientHeight);
-    void setBackground(const QImage& picture, const QColor& backColor = {});
+    // The picture is decoded on a helper thread while the window is built; the first paint
+    // waits for it.
+    void setBackground(const QString& pictureFile, const QColor& backColor = {});
     Surface* surface() const { return surface_; }
 
     // Every message of the window goes here; a message box unless a test captures them.
@@ -211,6 +218,9 @@ private:
     void fixMaximisedSize();
 
     QSize designSize_;  // the client area restored
+    const QImage& background();
+
+    std::future<QImage> decoding_;
     QImage background_;
     QColor backColor_;
     Surface* surface_;

@@ -1,7 +1,11 @@
 #include "design.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QFontDatabase>
+#include <QHash>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QStyleFactory>
@@ -86,16 +90,38 @@ QColor grayText(const QColor& face) {
     return QColor(level, level, level);
 }
 
-void installFonts() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial Black"), {QStringLiteral("Roboto Black"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"), {QStringLiteral("Z003"), QStringLiteral("DejaVu Serif")});
+namespace {
+
+// The design's families, none of which Debian has, each with the families that stand in for
+// it, all holding Cyrillic: first the one that looks most alike, then one that is always there.
+const QHash<QString, QStringList>& substitutes() {
+    static const QHash<QString, QStringList> table{
+        {QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("Arial Black"), {QStringLiteral("Roboto Black"), QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("Monotype Corsiva"), {QStringLiteral("Z003"), QStringLiteral("DejaVu Serif")}},
+    };
+    return table;
 }
 
+}  // namespace
+
+QString fontFamily(const QString& family) {
+    const QStringList candidates = substitutes().value(family, {family});
+    for (const QString& candidate : candidates)
+        if (QFontDatabase::hasFamily(candidate)) return candidate;
+    return candidates.last();
+}
+
+void installFonts() {
+    for (auto it = substitutes().begin(); it != substitutes().end(); ++it) QFont::insertSubstitutions(it.key(), it.value());
+}
+
+// The substitute is asked for by name, and alone: a design family would first fail its
+// match, and a second family would have Qt look up fallbacks for the first at once, each
+// search costing more than loading the font.
 QFont designFont(const QString& family, double points, int weight, bool italic) {
-    QFont font(family);
+    QFont font(fontFamily(family));
     font.setPointSizeF(points);
     font.setWeight(QFont::Weight(weight));
     font.setItalic(italic);

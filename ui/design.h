@@ -35,8 +35,11 @@ double contrast(const QColor& a, const QColor& b);
 // where the face is too dark for it to read at 3:1.
 QColor grayText(const QColor& face);
 
-// A design font. The design's families are not on Debian: installFonts() maps each to a
-// substitute that holds Cyrillic, and designFont keeps the designed size, weight and italic.
+// A design font. The design's families are not on Debian: each has substitutes that hold
+// Cyrillic, and designFont asks for the first one installed directly, keeping the designed
+// size, weight and italic; installFonts() registers them all with Qt for any font made from
+// a design family by name.
+QString fontFamily(const QString& designFamily);
 void installFonts();
 QFont designFont(const QString& family, double points, int weight = 400, bool italic = false);
 // The window's default font where a design sets none.
