@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <future>
 
 namespace quiz {
 
@@ -131,14 +132,18 @@ Form1::Form1()
 }
 
 bool Form1::Form_Load() {
+    // The picture decodes while the bank is read; a failure of either is told in that order.
+    const QString picturePath = QStringLiteral("мал/") + QString::number(1) + QStringLiteral(".jpg");
+    auto reading = std::async(std::launch::async, [picturePath, pixels = ui::devicePixels(*Image1)] {
+        return ui::readPicture(picturePath, pixels);
+    });
     int r = 0;  // record counter: the number of the record being read
     if (const bank::Status loaded = loadBank(r); !loaded.ok()) {
         report(bank::message(loaded.error()) + QStringLiteral(".\nВікторину не можна почати."));
         return false;
     }
     Command2->setCaption(QStringLiteral("Запитання №1"));
-    const QString picturePath = QStringLiteral("мал/") + QString::number(1) + QStringLiteral(".jpg");
-    const ui::Picture picture = ui::readPicture(picturePath, *Image1);
+    const ui::Picture picture = reading.get();
     if (picture.image.isNull()) {
         report(QStringLiteral("Не вдалося завантажити малюнок вікторини «%1»: %2.\nВікторину не можна почати.")
                    .arg(picturePath, picture.problem));

@@ -3,10 +3,13 @@
 #include "design.h"
 
 #include <QAbstractScrollArea>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QKeyEvent>
 #include <qdrawutil.h>
 
@@ -360,10 +363,24 @@ FormWindow::FormWindow(const QString& caption, double clientWidth, double client
 }
 
 // Held in 24 bits a pixel: every colour of the decoded picture, a quarter less memory than Qt's
-// 32-bit form of a JPEG.
+// 32-bit form of a JPEG. Only the part within `shown` is decoded, unless `shown` is empty;
+// `whole` tells whether that was all of it.
+FormWindow::Background FormWindow::decodeBackground(const QString& pictureFile, QSize shown) {
+    QImageReader reader(pictureFile);
+    const QRect all(QPoint(0, 0), reader.size());
+    const bool whole = shown.isEmpty() || QRect(QPoint(0, 0), shown).contains(all);
+    if (!whole) reader.setClipRect(QRect(QPoint(0, 0), shown) & all);
+    return {reader.read().convertedTo(QImage::Format_RGB888), whole};
+}
+
+// A maximised window never outgrows its screen: what lies beyond the largest screen is not
+// decoded (a quarter of the quiz's picture on a 1280 x 1024 screen), and is read only if the
+// window ever grows past it.
 void FormWindow::setBackground(const QString& pictureFile, const QColor& backColor) {
-    decoding_ = std::async(std::launch::async,
-                           [pictureFile] { return QImage(pictureFile).convertedTo(QImage::Format_RGB888); });
+    QSize shown;
+    for (const QScreen* screen : QGuiApplication::screens()) shown = shown.expandedTo(screen->size());
+    backgroundFile_ = pictureFile;
+    decoding_ = std::async(std::launch::async, decodeBackground, pictureFile, shown);
     backColor_ = backColor;
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers all it is given: no fill before it
     update();
@@ -371,7 +388,8 @@ void FormWindow::setBackground(const QString& pictureFile, const QColor& backCol
 
 const QImage& FormWindow::background() {
     if (decoding_.valid()) background_ = decoding_.get();
-    return background_;
+    if (!background_.whole && !background_.image.rect().contains(rect())) background_ = decodeBackground(backgroundFile_, {});
+    return background_.image;
 }
 
 void FormWindow::report(const QString& message) { reporter_(message); }
@@ -425,7 +443,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     const QRect exposed = event->rect();
     QPainter painter(this);
     const QRect part = exposed & background().rect();
-    if (!part.isEmpty()) painter.drawImage(part.topLeft(), background_, part);
+    if (!part.isEmpty()) painter.drawImage(part.topLeft(), background_.image, part);
     const QColor beyond = backColor_.isValid() ? backColor_ : palette().color(QPalette::Window);
     for (const QRect& r : QRegion(exposed).subtracted(part)) painter.fillRect(r, beyond);
 }

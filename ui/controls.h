@@ -218,10 +218,16 @@ private:
     void fixMaximisedSize();
 
     QSize designSize_;  // the client area restored
+    struct Background {
+        QImage image;
+        bool whole = true;  // false: decoded only as far as the screens reached
+    };
+    static Background decodeBackground(const QString& pictureFile, QSize shown);
     const QImage& background();
 
-    std::future<QImage> decoding_;
-    QImage background_;
+    std::future<Background> decoding_;
+    QString backgroundFile_;
+    Background background_;
     QColor backColor_;
     Surface* surface_;
     Reporter reporter_;

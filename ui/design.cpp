@@ -7,7 +7,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QStyleFactory>
 #include <QTime>
 #include <QTranslator>
@@ -106,11 +105,14 @@ const QHash<QString, QStringList>& substitutes() {
 
 }  // namespace
 
+// Each family is looked up once: every look-up asks fontconfig anew, and the designs ask
+// for the same few families again and again.
 QString fontFamily(const QString& family) {
+    static QHash<QString, QString> found;
+    if (const auto known = found.constFind(family); known != found.constEnd()) return *known;
     const QStringList candidates = substitutes().value(family, {family});
-    for (const QString& candidate : candidates)
-        if (QFontDatabase::hasFamily(candidate)) return candidate;
-    return candidates.last();
+    const auto installed = std::find_if(candidates.begin(), candidates.end(), QFontDatabase::hasFamily);
+    return found[family] = installed != candidates.end() ? *installed : candidates.last();
 }
 
 void installFonts() {
@@ -141,10 +143,35 @@ void initApplication() {
         delete translator;
 }
 
+namespace {
+
+// A time format less its time-zone field (a word of one or more "t") and the blanks before
+// it. By hand rather than by a regular expression, which would load its engine at start-up.
+QString withoutZone(QString format) {
+    const auto inWord = [&format](qsizetype at) {
+        return at >= 0 && at < format.size() && (format[at].isLetterOrNumber() || format[at] == u'_');
+    };
+    for (qsizetype at = 0; at < format.size(); ++at) {
+        if (format[at] != u't' || inWord(at - 1)) continue;
+        qsizetype end = at;
+        while (end < format.size() && format[end] == u't') ++end;
+        if (inWord(end)) {
+            at = end;
+            continue;
+        }
+        while (at > 0 && format[at - 1].isSpace()) --at;
+        format.remove(at, end - at);
+        --at;
+    }
+    return format.trimmed();
+}
+
+}  // namespace
+
 Clock::Clock(const QLocale& system)
     : locale_(system.language() == QLocale::C ? QLocale(QLocale::Ukrainian, QLocale::Ukraine) : system),
       // The long format is the one with seconds; Qt adds the time zone to it, which a clock does not show.
-      timeFormat_(locale_.timeFormat(QLocale::LongFormat).remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b"))).trimmed()) {}
+      timeFormat_(withoutZone(locale_.timeFormat(QLocale::LongFormat))) {}
 
 QString Clock::time(const QTime& time) const { return locale_.toString(time, timeFormat_); }
 

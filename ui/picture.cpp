@@ -37,7 +37,9 @@ QString absent(const QString& path, int errnum) {
 
 }  // namespace
 
-Picture readPicture(const QString& path, const QWidget& box) {
+QSize devicePixels(const QWidget& box) { return box.size() * box.devicePixelRatioF(); }
+
+Picture readPicture(const QString& path, QSize pixels) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
     if (::stat(name.constData(), &st) != 0) return {{}, absent(path, errno)};
@@ -54,7 +56,7 @@ Picture readPicture(const QString& path, const QWidget& box) {
     QImageReader reader(&file);
     // The JPEG reader then scales while it decodes: a camera's photo of any size fits in
     // memory and within Qt's limit on a decoded picture.
-    reader.setScaledSize(box.size() * box.devicePixelRatioF());
+    reader.setScaledSize(pixels);
     QImage image = reader.read();
     if (!image.isNull()) return {std::move(image), {}};
     switch (reader.error()) {

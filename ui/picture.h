@@ -3,6 +3,7 @@
 // of any size decodes in little memory, and with the true reason when it cannot be read.
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -14,8 +15,11 @@ struct Picture {
     QString problem;  // then why, in Ukrainian words for the user
 };
 
-// Reads the picture file `path` scaled to the pixels of `box` (device pixels, so that it
-// stays sharp on a high-density screen).
-Picture readPicture(const QString& path, const QWidget& box);
+// Reads the picture file `path` scaled to `pixels`. Safe on any thread.
+Picture readPicture(const QString& path, QSize pixels);
+// The same scaled to the pixels of `box` (device pixels, so that it stays sharp on a
+// high-density screen).
+QSize devicePixels(const QWidget& box);
+inline Picture readPicture(const QString& path, const QWidget& box) { return readPicture(path, devicePixels(box)); }
 
 }  // namespace ui
