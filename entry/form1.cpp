@@ -49,6 +49,8 @@ Form1::Form1()
     Label4->design({13080, 10200, 1575, 495}, QStringLiteral("Label4"), color(0x000000FF), clockFont);
 
     Label3->design({13080, 9840, 1575, 375}, QStringLiteral("Label3"), color(0x000000FF), clockFont);
+    Label3->setOneLine();
+    Label4->setOneLine();
 
     Label1->design({4800, 10200, 6735, 495}, QStringLiteral("Обведи вірну відповідь прямокутником"), color(0x00C000C0),
                    designFont(QStringLiteral("Monotype Corsiva"), 20.25, 700, true));

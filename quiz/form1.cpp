@@ -103,6 +103,8 @@ Form1::Form1()
     Label6->design({13080, 10200, 2175, 495}, QStringLiteral("Label6"), color(0x00800080), clockFont);
 
     Label5->design({13080, 9960, 1935, 375}, QStringLiteral("Label5"), color(0x00800080), clockFont);
+    Label5->setOneLine();
+    Label6->setOneLine();
 
     place(Label4, 600, 0, 450, 345);
     Label4->setFont(designFont(QStringLiteral("Arial Black"), 12, 900));

@@ -262,21 +262,35 @@ private slots:
         QCOMPARE(clock.date(QDate(2026, 12, 21)), date);
     }
 
-    // The widest times and dates fit, on one line, the labels that show them in both windows.
+    // The widest times and dates show whole, on one line, in the labels that show them in both
+    // windows. Ukrainian formats fit the designed widths; a wider locale's text widens its label
+    // to the right rather than losing its end.
     void clockFits_data() {
         QTest::addColumn<QString>("system");
-        for (const char* name : {"C", "uk_UA", "en_US"}) QTest::newRow(name) << name;
+        QTest::addColumn<bool>("fitsDesign");
+        QTest::newRow("C") << "C" << true;
+        QTest::newRow("uk_UA") << "uk_UA" << true;
+        QTest::newRow("en_US") << "en_US" << false;
     }
     void clockFits() {
         QFETCH(QString, system);
+        QFETCH(bool, fitsDesign);
         const ui::Clock clock{QLocale(system)};
-        const QList<std::pair<ui::Label*, bool>> labels{{windows->entry->Label3, true},
-                                                        {windows->entry->Label4, false},
-                                                        {windows->quiz->w->Label5, true},
-                                                        {windows->quiz->w->Label6, false}};
-        for (const auto& [label, isTime] : labels) {
+        struct Shown {
+            ui::Label* label;
+            bool isTime;
+            int designTwips;
+        };
+        const QList<Shown> labels{{windows->entry->Label3, true, 1575},
+                                  {windows->entry->Label4, false, 1575},
+                                  {windows->quiz->w->Label5, true, 1935},
+                                  {windows->quiz->w->Label6, false, 2175}};
+        bool widened = false;
+        for (const auto& [label, isTime, designTwips] : labels) {
+            const int designed = int(ui::toPixels(designTwips));
             const QFontMetrics metrics(label->font());
             QVERIFY(metrics.height() <= label->height());
+            QVERIFY(!label->wordWrap());
             QStringList texts;
             if (isTime)
                 for (QTime t : {QTime(0, 0, 0), QTime(12, 58, 58), QTime(20, 48, 8), QTime(23, 59, 59)}) texts << clock.time(t);
@@ -284,13 +298,14 @@ private slots:
                 for (QDate d : {QDate(2026, 12, 28), QDate(2026, 10, 30), QDate(2000, 8, 8)}) texts << clock.date(d);
             for (const QString& text : texts) {
                 label->setCaption(text);
-                if (system == QLatin1String("en_US") && label == windows->entry->Label3 && text.size() > 10)
-                    QEXPECT_FAIL("en_US", "the entry's time label is 105 px wide: a two-digit hour with AM/PM needs more",
-                                 Continue);
-                QVERIFY2(metrics.horizontalAdvance(text) <= label->width(),
-                         qPrintable(QStringLiteral("%1: %2 px in %3").arg(text).arg(metrics.horizontalAdvance(text)).arg(label->width())));
+                const int needed = metrics.horizontalAdvance(text);
+                QVERIFY2(needed <= label->width(), qPrintable(QStringLiteral("%1: %2 px in %3").arg(text).arg(needed).arg(label->width())));
+                QVERIFY(label->width() >= designed);
+                if (needed <= designed) QCOMPARE(label->width(), designed);
+                widened = widened || label->width() > designed;
             }
         }
+        QCOMPARE(widened, !fitsDesign);
     }
 
     // A right click on Text1 opens its menu with Qt's Ukrainian texts.

@@ -41,6 +41,7 @@ void Label::setCaption(const QString& caption) {
     QString shown = caption;
     setText(shown.replace(QLatin1String("\r\n"), QLatin1String("\n")));
     if (autoSize_) adjustSize();
+    fitOneLine();
 }
 
 void Label::setForeColor(const QColor& color) {
@@ -58,6 +59,16 @@ void Label::setAutoSize(bool on) {
         setWordWrap(false);
         adjustSize();
     }
+}
+
+void Label::setOneLine() {
+    designWidth_ = width();
+    setWordWrap(false);
+    fitOneLine();
+}
+
+void Label::fitOneLine() {
+    if (designWidth_ >= 0) resize(std::max(designWidth_, sizeHint().width()), height());
 }
 
 // ---- Button

@@ -28,10 +28,16 @@ public:
     void setForeColor(const QColor& color);
     QColor foreColor() const;
     void setAutoSize(bool on);
+    // For a clock: the caption stays on one line, and the label widens to the right (never
+    // narrower than its design) where the locale's time or date needs more room.
+    void setOneLine();
 
 private:
+    void fitOneLine();
+
     QString caption_;
     bool autoSize_ = false;
+    int designWidth_ = -1;  // set by setOneLine()
 };
 
 // A push button of the graphical style: a flat face in its back colour inside a raised 3-D
