@@ -98,7 +98,7 @@ void Form1::Command1_Click() {
         Command2->setEnabled(true);
     };
     Image1->setVisible(true);
-    const ui::Picture picture = ui::readPicture(QStringLiteral("мал/") + QString::number(1) + QStringLiteral(".jpg"), *Image1);
+    const ui::Picture picture = ui::readPicture(ui::quizPicturePath(), *Image1);
     if (picture.image.isNull()) return errorPath();  // the teacher's window says nothing of why
     Image1->setPicture(picture.image);
     if (k >= MaxQuestion) return errorPath();  // the tables end at question 1000

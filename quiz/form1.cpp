@@ -135,7 +135,7 @@ Form1::Form1()
 
 bool Form1::Form_Load() {
     // The picture decodes while the bank is read; a failure of either is told in that order.
-    const QString picturePath = QStringLiteral("мал/") + QString::number(1) + QStringLiteral(".jpg");
+    const QString picturePath = ui::quizPicturePath();
     auto reading = std::async(std::launch::async, [picturePath, pixels = ui::devicePixels(*Image1)] {
         return ui::readPicture(picturePath, pixels);
     });

@@ -10,6 +10,10 @@ class QWidget;
 
 namespace ui {
 
+// The quiz picture of both windows, relative to the working directory: "мал/", the digit 1
+// and ".jpg" joined, whatever the question.
+inline QString quizPicturePath() { return QStringLiteral("мал/") + QString::number(1) + QStringLiteral(".jpg"); }
+
 struct Picture {
     QImage image;     // null when the picture cannot be read
     QString problem;  // then why, in Ukrainian words for the user
