@@ -8,6 +8,7 @@
 #include "faults.h"
 #include "photo.h"
 #include "paint_log.h"
+#include "support.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +25,7 @@
 #include <unistd.h>
 
 using entry::Form1;
+using support::type;
 
 namespace {
 
@@ -34,11 +36,6 @@ QByteArray fileBytes(const QString& name) {
 
 // A point on Image1 given in window twips, as Image1's mouse events see it.
 QPoint onPicture(int xTwips, int yTwips) { return QPoint(xTwips / 15, (yTwips - 600) / 15); }
-
-// Types text as keys; QTest::keyClicks takes Latin-1 letters only.
-void type(QWidget* widget, const QString& text) {
-    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
 // Whether the process ignores SIGXFSZ, from its signal mask in /proc.
 bool ignoresFileSizeSignal(qint64 pid) {

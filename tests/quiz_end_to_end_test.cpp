@@ -5,10 +5,12 @@
 #include "entry/form1.h"
 #include "quiz/multimedia.h"
 #include "quiz_fixture.h"
+#include "support.h"
 
 #include <QTest>
 
 using namespace quiztest;
+using support::type;
 
 namespace {
 
@@ -21,11 +23,6 @@ struct Planned {
 const QList<Planned> Plan{{QStringLiteral("Де сонце?"), {815, 25}, {965, 175}},
                           {QStringLiteral("Покажи будинок"), {85, 225}, {335, 525}},
                           {QStringLiteral("Де дерево?"), {405, 195}, {565, 525}}};
-
-// Types text as keys; QTest::keyClicks takes Latin-1 letters only.
-void type(QWidget* widget, const QString& text) {
-    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
 }  // namespace
 

@@ -6,16 +6,15 @@
 
 #include "design.h"
 #include "entry/form1.h"
+#include "support.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
 
-namespace {
+using support::type;
 
-void type(QWidget* widget, const QString& text) {
-    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
+namespace {
 
 // A point of the sample picture, in pixels of the picture.
 void enter(entry::Form1& w, const QString& text, QPoint from, QPoint to, bool release = true) {
