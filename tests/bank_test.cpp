@@ -4,6 +4,7 @@
 
 #include "bank.h"
 #include "faults.h"
+#include "support.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,6 +31,7 @@
 using bank::Error;
 using bank::File;
 using Access = bank::File::Access;
+using support::fileBytes;
 
 Q_DECLARE_METATYPE(bank::File::Access)
 
@@ -41,11 +43,6 @@ Q_DECLARE_METATYPE(bank::File::Access)
     } while (false)
 
 namespace {
-
-QByteArray contents(const QString& name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool put(const QString& name, const QByteArray& bytes) {
     QFile f(name);
@@ -233,7 +230,7 @@ void BankTest::recordsLieAtTheirOffsets() {
 
     VERIFY_OK(storeCoordinate(record, 1200));
     VERIFY_OK(storeText(record, QStringLiteral("Так")));
-    const QByteArray coordinates = contents(bank::CoordinateFile), texts = contents(bank::TextFile);
+    const QByteArray coordinates = fileBytes(bank::CoordinateFile), texts = fileBytes(bank::TextFile);
     QCOMPARE(coordinates.size(), offset + bank::RecordLength);
     QCOMPARE(texts.size(), offset + bank::RecordLength);
     QCOMPARE(coordinates.mid(offset), recordFromHex("b004"));
@@ -263,7 +260,7 @@ void BankTest::coordinateBytes() {
     QFETCH(int, value);
     QFETCH(QByteArray, bytes);
     VERIFY_OK(storeCoordinate(1, std::int16_t(value)));
-    QCOMPARE(contents(bank::CoordinateFile), recordFromHex(bytes));
+    QCOMPARE(fileBytes(bank::CoordinateFile), recordFromHex(bytes));
     const auto read = loadCoordinate(1);
     VERIFY_OK(read);
     QCOMPARE(int(read.value()), value);
@@ -296,7 +293,7 @@ void BankTest::textBytes() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, readBack);
     VERIFY_OK(storeText(1, text));
-    QCOMPARE(contents(bank::TextFile), recordFromHex(bytes));
+    QCOMPARE(fileBytes(bank::TextFile), recordFromHex(bytes));
     // The teacher's program checks lengths with encode() before saving: it must agree.
     QCOMPARE(bank::encode(text), QByteArray::fromHex(bytes).mid(2));
     const auto read = loadText(1);
@@ -333,12 +330,12 @@ void BankTest::textLengthLimit() {
     const QString earlier = QStringLiteral("Старе запитання");
     VERIFY_OK(storeText(1, earlier));
     VERIFY_OK(storeText(2, earlier));
-    const QByteArray before = contents(bank::TextFile);
+    const QByteArray before = fileBytes(bank::TextFile);
 
     const bank::Status written = storeText(1, text);
     if (bytes <= bank::MaxTextBytes) {
         VERIFY_OK(written);
-        const QByteArray after = contents(bank::TextFile);
+        const QByteArray after = fileBytes(bank::TextFile);
         QCOMPARE(after.left(2), QByteArray::fromHex("7e00"));
         QCOMPARE(after.mid(2, bank::MaxTextBytes), bank::encode(text));  // the record is full
         QCOMPARE(after.mid(bank::RecordLength), before.mid(bank::RecordLength));
@@ -350,7 +347,7 @@ void BankTest::textLengthLimit() {
     QCOMPARE(written.error().bytes, 127);
     QCOMPARE(written.error().file, bank::TextFile);
     QVERIFY(bank::message(written.error()).contains(QStringLiteral("127")));
-    QCOMPARE(contents(bank::TextFile), before);
+    QCOMPARE(fileBytes(bank::TextFile), before);
     QCOMPARE(loadText(1).value(), earlier);
 }
 
@@ -392,18 +389,18 @@ void BankTest::fileGrowsAndNeverShrinks() {
     // Opening and closing an existing bank neither truncates nor clears it.
     VERIFY_OK(withFile(bank::CoordinateFile, Access::ReadWrite, [](File&) { return bank::Status(); }));
     VERIFY_OK(withFile(bank::TextFile, Access::ReadWrite, [](File&) { return bank::Status(); }));
-    QCOMPARE(contents(bank::CoordinateFile), coordinates);
-    QCOMPARE(contents(bank::TextFile), texts);
+    QCOMPARE(fileBytes(bank::CoordinateFile), coordinates);
+    QCOMPARE(fileBytes(bank::TextFile), texts);
 
     VERIFY_OK(storeCoordinate(5, -120));
     VERIFY_OK(storeText(5, QStringLiteral("ні")));
-    QCOMPARE(contents(bank::CoordinateFile), coordinates + recordFromHex("88ff"));
-    QCOMPARE(contents(bank::TextFile), texts + recordFromHex("0200edb3"));
+    QCOMPARE(fileBytes(bank::CoordinateFile), coordinates + recordFromHex("88ff"));
+    QCOMPARE(fileBytes(bank::TextFile), texts + recordFromHex("0200edb3"));
 
     // Rewriting an earlier record changes that record alone.
     VERIFY_OK(storeCoordinate(2, 7));
     QCOMPARE(sizeOf(bank::CoordinateFile), 640);
-    QCOMPARE(contents(bank::CoordinateFile).mid(bank::RecordLength, bank::RecordLength), recordFromHex("0700"));
+    QCOMPARE(fileBytes(bank::CoordinateFile).mid(bank::RecordLength, bank::RecordLength), recordFromHex("0700"));
 }
 
 void BankTest::readWhollyPastTheEnd_data() {
@@ -428,8 +425,8 @@ void BankTest::readWhollyPastTheEnd() {
     const auto text = loadText(record);
     VERIFY_OK(text);
     QCOMPARE(text.value(), QString());
-    QCOMPARE(contents(bank::CoordinateFile), coordinates);
-    QCOMPARE(contents(bank::TextFile), texts);
+    QCOMPARE(fileBytes(bank::CoordinateFile), coordinates);
+    QCOMPARE(fileBytes(bank::TextFile), texts);
 }
 
 void BankTest::shorterSaveLeavesLaterRecords() {
@@ -459,8 +456,8 @@ void BankTest::shorterSaveLeavesLaterRecords() {
 
 void BankTest::savesKnownBank() {
     VERIFY_OK(save(knownQuestions()));
-    QCOMPARE(contents(bank::CoordinateFile), contents(fixture(bank::CoordinateFile)));
-    QCOMPARE(contents(bank::TextFile), contents(fixture(bank::TextFile)));
+    QCOMPARE(fileBytes(bank::CoordinateFile), fileBytes(fixture(bank::CoordinateFile)));
+    QCOMPARE(fileBytes(bank::TextFile), fileBytes(fixture(bank::TextFile)));
 }
 
 void BankTest::loadsKnownBank() {
@@ -546,7 +543,7 @@ void BankTest::openFailures() {
             break;
     }
     const bool regular = QFileInfo(name).isFile() && !QFileInfo(name).isSymLink();
-    const QByteArray before = regular ? contents(name) : QByteArray();
+    const QByteArray before = regular ? fileBytes(name) : QByteArray();
 
     const auto opened = File::open(name, access);
     QVERIFY(!opened.ok());
@@ -555,7 +552,7 @@ void BankTest::openFailures() {
     QCOMPARE(error.file, name);
     QCOMPARE(error.reason, reason);
     QCOMPARE(bank::message(error), QStringLiteral("Не вдалося відкрити файл «%1»: %2").arg(name, reason));
-    if (regular) QCOMPARE(contents(name), before);
+    if (regular) QCOMPARE(fileBytes(name), before);
 }
 
 void BankTest::writeFailures_data() {
@@ -590,7 +587,7 @@ void BankTest::writeFailures() {
     QCOMPARE(written.error().reason, bank::reason(errnum));
     QVERIFY(bank::message(written.error()).contains(written.error().reason));
     VERIFY_OK(file.close());
-    QCOMPARE(contents(name), before);
+    QCOMPARE(fileBytes(name), before);
 }
 
 // The reasons a user meets read in Ukrainian whatever the locale; the rest as the system
@@ -623,7 +620,7 @@ void BankTest::reasonsInUkrainian() {
 
 void BankTest::readAccessOpensBankNotWritable() {
     QVERIFY(copyFixture());
-    const QByteArray before = contents(bank::TextFile);
+    const QByteArray before = fileBytes(bank::TextFile);
     QVERIFY(QFile::setPermissions(bank::CoordinateFile, QFile::ReadOwner));
     QVERIFY(QFile::setPermissions(bank::TextFile, QFile::ReadOwner));
     QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::ExeOwner));
@@ -631,7 +628,7 @@ void BankTest::readAccessOpensBankNotWritable() {
 
     QCOMPARE(loadCoordinate(5).value(), std::int16_t(-120));
     QCOMPARE(loadText(5).value(), knownQuestions()[1].text);
-    QCOMPARE(contents(bank::TextFile), before);
+    QCOMPARE(fileBytes(bank::TextFile), before);
 }
 
 // --- Damaged files ---
@@ -669,8 +666,8 @@ void BankTest::damagedFilesReadDeterministically() {
         VERIFY_OK(readText);
         QCOMPARE(readText.value(), text);
     }
-    QCOMPARE(contents(bank::CoordinateFile), bytes);
-    QCOMPARE(contents(bank::TextFile), bytes);
+    QCOMPARE(fileBytes(bank::CoordinateFile), bytes);
+    QCOMPARE(fileBytes(bank::TextFile), bytes);
 }
 
 QTEST_GUILESS_MAIN(BankTest)

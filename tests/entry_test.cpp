@@ -25,14 +25,10 @@
 #include <unistd.h>
 
 using entry::Form1;
+using support::fileBytes;
 using support::type;
 
 namespace {
-
-QByteArray fileBytes(const QString& name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A point on Image1 given in window twips, as Image1's mouse events see it.
 QPoint onPicture(int xTwips, int yTwips) { return QPoint(xTwips / 15, (yTwips - 600) / 15); }

@@ -5,6 +5,7 @@
 #include "design.h"
 #include "photo.h"
 #include "quiz_fixture.h"
+#include "support.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,13 +18,9 @@
 
 using quiz::Form1;
 using namespace quiztest;
+using support::fileBytes;
 
 namespace {
-
-QByteArray fileBytes(const QString& name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // n complete questions' coordinates, none of them 0, then whatever follows.
 QList<std::int16_t> completeQuestions(int n, const QList<std::int16_t>& after = {}) {
