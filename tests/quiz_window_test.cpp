@@ -3,6 +3,7 @@
 
 #include "design.h"
 #include "quiz_fixture.h"
+#include "support.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -10,6 +11,7 @@
 
 using quiz::Form1;
 using namespace quiztest;
+using support::near;
 
 namespace {
 
@@ -32,11 +34,6 @@ QString caption(QWidget* c) {
 QColor colourOf(QWidget* c) {
     if (auto* label = qobject_cast<ui::Label*>(c)) return label->foreColor();
     return qobject_cast<ui::Button*>(c)->backColor();
-}
-
-bool near(QColor a, QColor b, int tolerance = 12) {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "design.h"
 #include "entry/form1.h"
 #include "quiz_fixture.h"
+#include "support.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <memory>
 
 using namespace quiztest;
+using support::near;
 
 namespace {
 
@@ -41,11 +43,6 @@ struct Windows {
         return quiz->w->Command2;
     }
 };
-
-bool near(const QColor& a, const QColor& b, int tolerance) {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
-}
 
 // Where a button draws its caption, one pixel more all round and for the shadow.
 QRect captionBox(const ui::Button* b) {

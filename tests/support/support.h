@@ -2,6 +2,7 @@
 // Helpers that several test programs share.
 
 #include <QByteArray>
+#include <QColor>
 #include <QString>
 
 class QWidget;
@@ -10,6 +11,9 @@ namespace support {
 
 // All the bytes of a file; none when it cannot be read.
 QByteArray fileBytes(const QString& name);
+
+// Whether each of the two colours' red, green and blue lies within `tolerance` of the other's.
+bool near(const QColor& a, const QColor& b, int tolerance);
 
 // Types text as keys, one key event a character; QTest::keyClicks takes Latin-1 letters only.
 void type(QWidget* widget, const QString& text);
