@@ -23,15 +23,14 @@
 #include <cerrno>
 #include <cstring>
 
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using bank::Error;
 using bank::File;
 using Access = bank::File::Access;
+using faults::Broken;
 using support::fileBytes;
+using support::writeFile;
 
 Q_DECLARE_METATYPE(bank::File::Access)
 
@@ -43,11 +42,6 @@ Q_DECLARE_METATYPE(bank::File::Access)
     } while (false)
 
 namespace {
-
-bool put(const QString& name, const QByteArray& bytes) {
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 qint64 sizeOf(const QString& name) { return QFileInfo(name).size(); }
 
@@ -128,21 +122,6 @@ void makeWritable(const QString& path) {
         const QString entry = it.next();
         if (!it.fileInfo().isSymLink()) QFile::setPermissions(entry, all);
     }
-}
-
-// Ways a bank file can be out of reach: taken by something that is no regular file, or
-// behind a path that cannot be followed.
-enum Obstacle { NameIsFolder, ParentIsFile, FolderLocked, FileLocked, Fifo, Device, Socket, Loop, RunningProgram };
-
-bool makeSocket(const QString& name) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(name);
-    std::memcpy(address.sun_path, path.constData(), path.size());
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    if (fd >= 0) ::close(fd);  // the socket's name stays in the folder
-    return bound;
 }
 
 }  // namespace
@@ -383,8 +362,8 @@ void BankTest::openCreatesEmptyFile() {
 
 void BankTest::fileGrowsAndNeverShrinks() {
     const QByteArray coordinates = recordFromHex("b004").repeated(4), texts = recordFromHex("0300d2e0ea").repeated(4);
-    QVERIFY(put(bank::CoordinateFile, coordinates));
-    QVERIFY(put(bank::TextFile, texts));
+    QVERIFY(writeFile(bank::CoordinateFile, coordinates));
+    QVERIFY(writeFile(bank::TextFile, texts));
 
     // Opening and closing an existing bank neither truncates nor clears it.
     VERIFY_OK(withFile(bank::CoordinateFile, Access::ReadWrite, [](File&) { return bank::Status(); }));
@@ -414,8 +393,8 @@ void BankTest::readWhollyPastTheEnd() {
     QFETCH(int, record);
     const QByteArray coordinates = recordFromHex("b004").repeated(4000), texts = recordFromHex("0300d2e0ea").repeated(4000);
     QCOMPARE(coordinates.size(), 512000);
-    QVERIFY(put(bank::CoordinateFile, coordinates));
-    QVERIFY(put(bank::TextFile, texts));
+    QVERIFY(writeFile(bank::CoordinateFile, coordinates));
+    QVERIFY(writeFile(bank::TextFile, texts));
 
     QCOMPARE(loadCoordinate(4000).value(), std::int16_t(1200));
     QCOMPARE(loadText(4000).value(), QStringLiteral("Так"));
@@ -475,8 +454,10 @@ void BankTest::loadsKnownBank() {
 
 // --- Failures ---
 
+// A bank file out of reach: taken by something that is no regular file, or behind a path that
+// cannot be followed.
 void BankTest::openFailures_data() {
-    QTest::addColumn<int>("obstacle");
+    QTest::addColumn<Broken>("obstacle");
     QTest::addColumn<QString>("name");
     QTest::addColumn<Access>("access");
     QTest::addColumn<QString>("reason");
@@ -486,62 +467,32 @@ void BankTest::openFailures_data() {
     const QString loop = QStringLiteral("забагато символьних посилань, можливо, посилання по колу");
     for (const auto& [how, access] : {std::pair{"read and write", Access::ReadWrite}, std::pair{"read", Access::Read}}) {
         QTest::addRow("name is a folder, %s", how)
-            << int(NameIsFolder) << bank::CoordinateFile << access << QStringLiteral("це тека, а не файл");
+            << Broken::Folder << bank::CoordinateFile << access << QStringLiteral("це тека, а не файл");
         QTest::addRow("parent is a file, %s", how)
-            << int(ParentIsFile) << QStringLiteral("plain/1.txt") << access << QStringLiteral("частина шляху — не тека");
+            << Broken::ParentIsFile << QStringLiteral("plain/1.txt") << access << QStringLiteral("частина шляху — не тека");
         if (!asRoot_)
             QTest::addRow("folder not writable, %s", how)
-                << int(FolderLocked) << QStringLiteral("locked/2.txt") << access << QStringLiteral("немає дозволу на доступ");
+                << Broken::FolderLocked << QStringLiteral("locked/2.txt") << access << QStringLiteral("немає дозволу на доступ");
         // None of these may keep the program waiting.
-        QTest::addRow("FIFO, %s", how) << int(Fifo) << bank::CoordinateFile << access << fifo;
-        QTest::addRow("device, %s", how) << int(Device) << bank::TextFile << access << device;
-        QTest::addRow("socket, %s", how) << int(Socket) << bank::CoordinateFile << access << socket;
-        QTest::addRow("link to itself, %s", how) << int(Loop) << bank::TextFile << access << loop;
+        QTest::addRow("FIFO, %s", how) << Broken::Fifo << bank::CoordinateFile << access << fifo;
+        QTest::addRow("device, %s", how) << Broken::Device << bank::TextFile << access << device;
+        QTest::addRow("socket, %s", how) << Broken::Socket << bank::CoordinateFile << access << socket;
+        QTest::addRow("link to itself, %s", how) << Broken::LinkLoop << bank::TextFile << access << loop;
     }
     if (!asRoot_)
-        QTest::newRow("file not writable") << int(FileLocked) << bank::TextFile << Access::ReadWrite
+        QTest::newRow("file not writable") << Broken::NotWritable << bank::TextFile << Access::ReadWrite
                                            << QStringLiteral("немає дозволу на доступ");
     if (QFileInfo(QCoreApplication::applicationFilePath()).isWritable())  // else refused for want of permission
-        QTest::newRow("a running program") << int(RunningProgram) << bank::CoordinateFile << Access::ReadWrite
+        QTest::newRow("a running program") << Broken::RunningProgram << bank::CoordinateFile << Access::ReadWrite
                                            << QStringLiteral("файл зайнятий іншою програмою");
 }
 
 void BankTest::openFailures() {
-    QFETCH(int, obstacle);
+    QFETCH(Broken, obstacle);
     QFETCH(QString, name);
     QFETCH(Access, access);
     QFETCH(QString, reason);
-    switch (Obstacle(obstacle)) {
-        case NameIsFolder:
-            QVERIFY(QDir().mkdir(name));
-            break;
-        case ParentIsFile:
-            QVERIFY(put(QStringLiteral("plain"), "x"));
-            break;
-        case FolderLocked:
-            QVERIFY(QDir().mkdir(QStringLiteral("locked")));
-            QVERIFY(QFile::setPermissions(QStringLiteral("locked"), QFile::ReadOwner | QFile::ExeOwner));
-            break;
-        case FileLocked:
-            QVERIFY(put(name, recordFromHex("0300d2e0ea")));
-            QVERIFY(QFile::setPermissions(name, QFile::ReadOwner));
-            break;
-        case Fifo:
-            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
-            break;
-        case Device:
-            QVERIFY(QFile::link(QStringLiteral("/dev/null"), name));
-            break;
-        case Socket:
-            QVERIFY(makeSocket(name));
-            break;
-        case Loop:
-            QVERIFY(QFile::link(name, name));
-            break;
-        case RunningProgram:  // this test's own program: the system lets no one write it
-            QVERIFY(QFile::link(QCoreApplication::applicationFilePath(), name));
-            break;
-    }
+    QVERIFY(faults::breakFile(obstacle, name));
     const bool regular = QFileInfo(name).isFile() && !QFileInfo(name).isSymLink();
     const QByteArray before = regular ? fileBytes(name) : QByteArray();
 
@@ -572,7 +523,7 @@ void BankTest::writeFailures() {
     QFETCH(bool, text);
     QFETCH(int, errnum);
     const QByteArray before = recordFromHex("0300d2e0ea");
-    QVERIFY(put(name, before));
+    QVERIFY(writeFile(name, before));
 
     auto opened = File::open(name, access);
     VERIFY_OK(opened);
@@ -656,8 +607,8 @@ void BankTest::damagedFilesReadDeterministically() {
     QFETCH(int, record);
     QFETCH(int, coordinate);
     QFETCH(QString, text);
-    QVERIFY(put(bank::CoordinateFile, bytes));
-    QVERIFY(put(bank::TextFile, bytes));
+    QVERIFY(writeFile(bank::CoordinateFile, bytes));
+    QVERIFY(writeFile(bank::TextFile, bytes));
     for (int pass = 0; pass < 2; ++pass) {
         const auto readCoordinate = loadCoordinate(record);
         VERIFY_OK(readCoordinate);

@@ -21,10 +21,9 @@
 #include <csignal>
 #include <memory>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 using entry::Form1;
+using faults::Broken;
 using support::fileBytes;
 using support::type;
 
@@ -252,37 +251,29 @@ void EntryTest::numbering() {
 }
 
 void EntryTest::errorPath_data() {
-    QTest::addColumn<QString>("breakPicture");
+    QTest::addColumn<Broken>("broken");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("afterFirstQuestion");
-    QTest::newRow("no folder") << "folder" << false;
-    QTest::newRow("no file") << "file" << false;
-    QTest::newRow("not a picture") << "text" << false;
-    QTest::newRow("no file, second question") << "file" << true;
-    QTest::newRow("a folder in its place") << "file folder" << false;
-    QTest::newRow("damaged, second question") << "damaged" << true;
-    QTest::newRow("a FIFO in its place") << "fifo" << false;
+    const QString picture = QStringLiteral("мал/1.jpg");
+    QTest::newRow("no folder") << Broken::Absent << QStringLiteral("мал") << false;
+    QTest::newRow("no file") << Broken::Absent << picture << false;
+    QTest::newRow("not a picture") << Broken::Text << picture << false;
+    QTest::newRow("no file, second question") << Broken::Absent << picture << true;
+    QTest::newRow("a folder in its place") << Broken::Folder << picture << false;
+    QTest::newRow("damaged, second question") << Broken::CutShort << picture << true;
+    QTest::newRow("a FIFO in its place") << Broken::Fifo << picture << false;
 }
 
 void EntryTest::errorPath() {
-    QFETCH(QString, breakPicture);
+    QFETCH(Broken, broken);
+    QFETCH(QString, name);
     QFETCH(bool, afterFirstQuestion);
     if (afterFirstQuestion) enter(QStringLiteral("Перше"), onPicture(1500, 1500), onPicture(3000, 3000));
     const QImage before = w->Image1->picture();
     const QString textBefore = w->Text1->text();
     const std::int16_t kBefore = w->k;
 
-    if (breakPicture == QLatin1String("folder")) QVERIFY(QDir(QStringLiteral("мал")).removeRecursively());
-    if (breakPicture == QLatin1String("file")) QVERIFY(QFile::remove(QStringLiteral("мал/1.jpg")));
-    if (breakPicture == QLatin1String("text")) {
-        QFile f(QStringLiteral("мал/1.jpg"));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("this is no picture");
-    }
-    if (breakPicture == QLatin1String("damaged")) QVERIFY(QFile::resize(QStringLiteral("мал/1.jpg"), 300));
-    if (breakPicture == QLatin1String("file folder"))
-        QVERIFY(QFile::remove(QStringLiteral("мал/1.jpg")) && QDir().mkdir(QStringLiteral("мал/1.jpg")));
-    if (breakPicture == QLatin1String("fifo"))
-        QVERIFY(QFile::remove(QStringLiteral("мал/1.jpg")) && ::mkfifo("мал/1.jpg", 0600) == 0);
+    QVERIFY(faults::breakFile(broken, name));
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     QVERIFY(messages.isEmpty());
     QVERIFY(w->Image1->isVisible());
@@ -645,22 +636,21 @@ void EntryTest::hugePhoto() {
 // A bank file that cannot be opened stops the save at once, naming it, without waiting on
 // it; mended, the same save goes through.
 void EntryTest::fileFailureStopsSave_data() {
-    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<Broken>("obstacle");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("2.txt is a folder") << "folder" << bank::TextFile << QStringLiteral("це тека, а не файл");
-    QTest::newRow("1.txt is a FIFO") << "fifo" << bank::CoordinateFile << QStringLiteral("це канал (FIFO), а не звичайний файл");
-    QTest::newRow("2.txt is a device") << "device" << bank::TextFile << QStringLiteral("це пристрій, а не звичайний файл");
+    QTest::newRow("2.txt is a folder") << Broken::Folder << bank::TextFile << QStringLiteral("це тека, а не файл");
+    QTest::newRow("1.txt is a FIFO") << Broken::Fifo << bank::CoordinateFile
+                                     << QStringLiteral("це канал (FIFO), а не звичайний файл");
+    QTest::newRow("2.txt is a device") << Broken::Device << bank::TextFile << QStringLiteral("це пристрій, а не звичайний файл");
 }
 
 void EntryTest::fileFailureStopsSave() {
-    QFETCH(QString, obstacle);
+    QFETCH(Broken, obstacle);
     QFETCH(QString, name);
     QFETCH(QString, reason);
     enter(QStringLiteral("Перше"), onPicture(1500, 1500), onPicture(3000, 3000));
-    if (obstacle == QLatin1String("folder")) QVERIFY(QDir().mkdir(name));
-    if (obstacle == QLatin1String("fifo")) QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
-    if (obstacle == QLatin1String("device")) QVERIFY(QFile::link(QStringLiteral("/dev/full"), name));
+    QVERIFY(faults::breakFile(obstacle, name));
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     QCOMPARE(messages,
              QStringList{QStringLiteral("Нічого не записано. Не вдалося відкрити файл «%1»: %2.\nБанк запитань лишився таким, "
@@ -670,7 +660,7 @@ void EntryTest::fileFailureStopsSave() {
     QCOMPARE(w->k, 1);
     QVERIFY(w->isVisible());
     // The teacher mends it and saves again.
-    QVERIFY(obstacle == QLatin1String("folder") ? QDir().rmdir(name) : QFile::remove(name));
+    QVERIFY(faults::breakFile(Broken::Absent, name));
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(fileBytes(bank::TextFile).size(), 4 * 128);

@@ -3,6 +3,7 @@
 
 #include "bank.h"
 #include "design.h"
+#include "faults.h"
 #include "photo.h"
 #include "quiz_fixture.h"
 #include "support.h"
@@ -12,12 +13,11 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using quiz::Form1;
 using namespace quiztest;
+using faults::Broken;
 using support::fileBytes;
 
 namespace {
@@ -200,7 +200,8 @@ void QuizLoadTest::atMostAHundredQuestions() {
 // A bank file or a picture that cannot be read: one message naming the file and its true
 // reason, in Ukrainian, and a load that tells the program to end. None of them waits.
 void QuizLoadTest::failures_data() {
-    QTest::addColumn<QString>("what");
+    QTest::addColumn<Broken>("broken");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     const QString open = QStringLiteral("Не вдалося відкрити файл «%1»: %2.");
     const QString read = QStringLiteral("Не вдалося прочитати файл «%1»: %2.");
@@ -209,49 +210,36 @@ void QuizLoadTest::failures_data() {
     const QString folder = QStringLiteral("це тека, а не файл"), fifo = QStringLiteral("це канал (FIFO), а не звичайний файл");
     for (const char* name : {"1.txt", "2.txt"}) {
         const QString file = QString::fromLatin1(name);
-        QTest::addRow("%s cannot be opened", name) << "loop " + file << open.arg(file, loop);
-        QTest::addRow("%s is a folder", name) << "folder " + file << open.arg(file, folder);
-        QTest::addRow("%s cannot be read", name) << "unreadable " + file << read.arg(file, bank::reason(EIO));
-        QTest::addRow("%s is a FIFO", name) << "fifo " + file << open.arg(file, fifo);
+        QTest::addRow("%s cannot be opened", name) << Broken::LinkLoop << file << open.arg(file, loop);
+        QTest::addRow("%s is a folder", name) << Broken::Folder << file << open.arg(file, folder);
+        QTest::addRow("%s cannot be read", name) << Broken::ReadFails << file << read.arg(file, bank::reason(EIO));
+        QTest::addRow("%s is a FIFO", name) << Broken::Fifo << file << open.arg(file, fifo);
         QTest::addRow("%s is a device", name)
-            << "device " + file << open.arg(file, QStringLiteral("це пристрій, а не звичайний файл"));
+            << Broken::Device << file << open.arg(file, QStringLiteral("це пристрій, а не звичайний файл"));
     }
-    QTest::newRow("picture folder missing") << "remove мал" << picture.arg(QStringLiteral("теки «мал» немає"));
-    QTest::newRow("picture missing") << "remove мал/1.jpg" << picture.arg(QStringLiteral("файлу немає"));
-    QTest::newRow("picture folder is a file") << "file мал" << picture.arg(QStringLiteral("«мал» — не тека"));
+    const QString jpg = QStringLiteral("мал/1.jpg");
+    QTest::newRow("picture folder missing") << Broken::Absent << QStringLiteral("мал")
+                                            << picture.arg(QStringLiteral("теки «мал» немає"));
+    QTest::newRow("picture missing") << Broken::Absent << jpg << picture.arg(QStringLiteral("файлу немає"));
+    QTest::newRow("picture folder is a file") << Broken::ParentIsFile << jpg << picture.arg(QStringLiteral("«мал» — не тека"));
     if (::geteuid() != 0)  // root reads it all the same
-        QTest::newRow("picture not readable") << "lock мал/1.jpg" << picture.arg(QStringLiteral("немає дозволу його прочитати"));
-    QTest::newRow("picture is a folder") << "folder мал/1.jpg" << picture.arg(QStringLiteral("на місці файлу — тека"));
-    QTest::newRow("picture is a FIFO") << "fifo мал/1.jpg" << picture.arg(QStringLiteral("це не звичайний файл"));
-    QTest::newRow("not a picture") << "garble мал/1.jpg"
+        QTest::newRow("picture not readable")
+            << Broken::NotReadable << jpg << picture.arg(QStringLiteral("немає дозволу його прочитати"));
+    QTest::newRow("picture is a folder") << Broken::Folder << jpg << picture.arg(QStringLiteral("на місці файлу — тека"));
+    QTest::newRow("picture is a FIFO") << Broken::Fifo << jpg << picture.arg(QStringLiteral("це не звичайний файл"));
+    QTest::newRow("not a picture") << Broken::Text << jpg
                                    << picture.arg(QStringLiteral("це не малюнок або його формат невідомий"));
-    QTest::newRow("picture cut short") << "cut мал/1.jpg" << picture.arg(QStringLiteral("малюнок пошкоджений"));
-    QTest::newRow("picture empty") << "empty мал/1.jpg" << picture.arg(QStringLiteral("це не малюнок або його формат невідомий"));
+    QTest::newRow("picture cut short") << Broken::CutShort << jpg << picture.arg(QStringLiteral("малюнок пошкоджений"));
+    QTest::newRow("picture empty") << Broken::Empty << jpg
+                                   << picture.arg(QStringLiteral("це не малюнок або його формат невідомий"));
 }
 
 void QuizLoadTest::failures() {
-    QFETCH(QString, what);
+    QFETCH(Broken, broken);
+    QFETCH(QString, name);
     QFETCH(QString, message);
     QVERIFY(writeBank(numberedQuestions(2)));
-    const QString verb = what.section(QLatin1Char(' '), 0, 0), name = what.section(QLatin1Char(' '), 1);
-    const QByteArray path = QFile::encodeName(name);
-    if (verb == QLatin1String("remove") || verb == QLatin1String("file")) QVERIFY(QDir(name).removeRecursively());
-    if (QStringList{"loop", "folder", "unreadable", "fifo", "device", "remove"}.contains(verb)) QFile::remove(name);
-    if (verb == QLatin1String("loop")) QVERIFY(QFile::link(name, name));  // opening it fails: too many links
-    if (verb == QLatin1String("folder")) QVERIFY(QDir().mkdir(name));
-    // Opens, but its first bytes are no memory of the process, so reading them fails.
-    if (verb == QLatin1String("unreadable")) QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), name));
-    if (verb == QLatin1String("fifo")) QCOMPARE(::mkfifo(path.constData(), 0600), 0);
-    if (verb == QLatin1String("device")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
-    if (verb == QLatin1String("file")) QVERIFY(QFile(name).open(QIODevice::WriteOnly));
-    if (verb == QLatin1String("lock")) QVERIFY(QFile::setPermissions(name, {}));
-    if (verb == QLatin1String("garble")) {
-        QFile f(name);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("not a picture at all");
-    }
-    if (verb == QLatin1String("cut")) QVERIFY(QFile::resize(name, 300));  // its header is there, its picture not
-    if (verb == QLatin1String("empty")) QVERIFY(QFile::resize(name, 0));
+    QVERIFY(faults::breakFile(broken, name));
     Window window;
     QVERIFY(!window.w->Form_Load());
     QCOMPARE(window.messages, QStringList{message + QStringLiteral("\nВікторину не можна почати.")});

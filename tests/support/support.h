@@ -11,6 +11,8 @@ namespace support {
 
 // All the bytes of a file; none when it cannot be read.
 QByteArray fileBytes(const QString& name);
+// Makes the file hold exactly these bytes.
+[[nodiscard]] bool writeFile(const QString& name, const QByteArray& bytes);
 
 // Whether each of the two colours' red, green and blue lies within `tolerance` of the other's.
 bool near(const QColor& a, const QColor& b, int tolerance);
