@@ -62,13 +62,13 @@ class EntryTest : public QObject {
     std::unique_ptr<Form1> w;
     QStringList messages;
 
-    void open() {
+    [[nodiscard]] bool open() {
         w = std::make_unique<Form1>();
         w->setReporter([this](const QString& m) { messages << m; });
         w->Form_Load();
         w->setGeometry(0, 0, 1100, 800);  // room for the whole picture box on the test screen
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        return QTest::qWaitForWindowExposed(w.get());
     }
     void drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mousePress(w->Image1, button, {}, from);
@@ -142,7 +142,7 @@ void EntryTest::init() {
     QVERIFY(QDir().mkdir(QStringLiteral("мал")));
     QVERIFY(QFile::copy(QStringLiteral(SAMPLE_DIR "/мал/1.jpg"), QStringLiteral("мал/1.jpg")));
     messages.clear();
-    open();
+    QVERIFY(open());
 }
 
 void EntryTest::cleanup() {

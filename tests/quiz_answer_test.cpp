@@ -95,7 +95,7 @@ void QuizAnswerTest::strictlyInside() {
     QFETCH(bool, right);
     Question question = Square;
     if (QByteArray(QTest::currentDataTag()).contains("of 1000")) question.Y1 = 1000;
-    open({question, question});
+    QVERIFY(open({question, question}));
     press();
     clickAt(w(), at);
     QCOMPARE(w().v, std::int16_t(right));
@@ -121,7 +121,7 @@ void QuizAnswerTest::rectangleDraggedAnyWay_data() {
 
 void QuizAnswerTest::rectangleDraggedAnyWay() {
     QFETCH(Question, question);
-    open({question, question});
+    QVERIFY(open({question, question}));
     for (const auto& [at, right] : {std::pair{QPointF(2250, 2250), true}, std::pair{QPointF(3000, 2250), false}}) {
         press();
         const qsizetype before = w().surface()->lines().size();
@@ -133,7 +133,7 @@ void QuizAnswerTest::rectangleDraggedAnyWay() {
 }
 
 void QuizAnswerTest::secondClickChangesNothing() {
-    open(numberedQuestions(2));
+    QVERIFY(open(numberedQuestions(2)));
     press();
     answerRight(w());
     const auto captions = [this] {
@@ -159,7 +159,7 @@ void QuizAnswerTest::anyButton_data() {
 
 void QuizAnswerTest::anyButton() {
     QFETCH(Qt::MouseButton, button);
-    open({Square, Square});
+    QVERIFY(open({Square, Square}));
     press();
     clickPicture(w(), 2250, 2250, button);
     press();
@@ -171,7 +171,7 @@ void QuizAnswerTest::anyButton() {
 // A wrong answer warns and draws nothing; the next right one, on a later question, is light
 // blue whatever time-outs came between; a right answer after a right one is green.
 void QuizAnswerTest::correctionMode() {
-    open(numberedQuestions(4));
+    QVERIFY(open(numberedQuestions(4)));
     QTest::mouseClick(w().Command1, Qt::LeftButton);
     press();
     const QString question = w().Label4->caption();
@@ -200,7 +200,7 @@ void QuizAnswerTest::correctionMode() {
 }
 
 void QuizAnswerTest::lightOrangeCarriesOn() {
-    open(numberedQuestions(3));
+    QVERIFY(open(numberedQuestions(3)));
     press();
     const QString first = w().Label4->caption();
     answerWrong(w());
@@ -217,7 +217,7 @@ void QuizAnswerTest::lightOrangeCarriesOn() {
 }
 
 void QuizAnswerTest::lastQuestionEndsTheQuiz() {
-    open(numberedQuestions(3));
+    QVERIFY(open(numberedQuestions(3)));
     for (int n = 1; n <= 3; ++n) {
         press();
         answerRight(w());
@@ -257,7 +257,7 @@ void QuizAnswerTest::ratingBounds() {
     QFETCH(bool, right);
     QFETCH(int, oc);
     QFETCH(QString, rating);
-    open(numberedQuestions(1));
+    QVERIFY(open(numberedQuestions(1)));
     w().v = std::int16_t(v);
     w().p = std::int16_t(p);
     press();
@@ -270,7 +270,7 @@ void QuizAnswerTest::ratingBounds() {
 
 // Every coordinate 0: no click is inside, and the rating follows at once.
 void QuizAnswerTest::emptyBankFirstClick() {
-    open({});
+    QVERIFY(open({}));
     press();
     clickPicture(w(), 7500, 5000);
     QCOMPARE(w().p, std::int16_t(1));
@@ -305,7 +305,7 @@ void QuizAnswerTest::grade() {
     QFETCH(int, v);
     QFETCH(int, p);
     QFETCH(int, oc);
-    open({});
+    QVERIFY(open({}));
     w().v = std::int16_t(v);
     w().p = std::int16_t(p);
     w().oci();
@@ -324,7 +324,7 @@ void QuizAnswerTest::countsStopAtTheirLimit_data() {
 
 void QuizAnswerTest::countsStopAtTheirLimit() {
     QFETCH(bool, right);
-    open(numberedQuestions(2));
+    QVERIFY(open(numberedQuestions(2)));
     (right ? w().v : w().p) = 32767;
     press();
     right ? answerRight(w()) : answerWrong(w());
@@ -338,7 +338,7 @@ void QuizAnswerTest::countsStopAtTheirLimit() {
 
 // The crosses lie over the picture and come back whenever the window is painted again.
 void QuizAnswerTest::crossesStayOnThePicture() {
-    open(numberedQuestions(2));
+    QVERIFY(open(numberedQuestions(2)));
     press();
     answerRight(w());
     const auto& first = w().koord[w().kk];

@@ -32,7 +32,7 @@ private slots:
 // Nothing to ask: the picture shows and the countdown runs, but no question appears and
 // correction mode can still be switched on.
 void QuizDrawTest::emptyBankFirstPress() {
-    open(0);
+    QVERIFY(open(0));
     press();
     QVERIFY(w().Image1->isVisible());
     QVERIFY(w().Image1->isEnabled());
@@ -56,7 +56,7 @@ void QuizDrawTest::emptyBankFirstPress() {
 }
 
 void QuizDrawTest::oneQuestion() {
-    open(1);
+    QVERIFY(open(1));
     press();
     QCOMPARE(w().kk, std::int16_t(1));
     QCOMPARE(w().sss, std::int16_t(1));
@@ -73,7 +73,7 @@ void QuizDrawTest::oneQuestion() {
 // A hundred turns, each answered so that the button comes back: a hundred different
 // questions, listed in bulo in the order they were shown.
 void QuizDrawTest::fullBankShowsEveryQuestionOnce() {
-    open(100);
+    QVERIFY(open(100));
     QList<std::int16_t> shown;
     for (int turn = 1; turn <= 100; ++turn) {
         QVERIFY(w().Command2->isEnabled());
@@ -108,7 +108,7 @@ void QuizDrawTest::drawStaysWithinTheBank() {
     QFETCH(int, schet);
     QFETCH(double, r);
     QFETCH(int, kk);
-    open(schet);
+    QVERIFY(open(schet));
     w().nextRandom = [r] { return r; };
     press();
     QCOMPARE(w().kk, kk);
@@ -117,7 +117,7 @@ void QuizDrawTest::drawStaysWithinTheBank() {
 // Turns past the last question still draw (the turn ends after its draw), so every press
 // here is one more draw with the real generator.
 void QuizDrawTest::manyDrawsCoverTheBankAndDoNotPin() {
-    open(3);
+    QVERIFY(open(3));
     QList<int> seen(4);
     int changes = 0;
     std::int16_t previous = 0;
@@ -134,7 +134,7 @@ void QuizDrawTest::manyDrawsCoverTheBankAndDoNotPin() {
 
 // A number shown before is drawn again in the same turn, with a new value each time.
 void QuizDrawTest::redrawsReseedWithinTheTurn() {
-    open(3);
+    QVERIFY(open(3));
     w().nextRandom = [] { return 0.0; };  // question 1
     press();
     answerRight(w());
@@ -163,7 +163,7 @@ void QuizDrawTest::faultTrap() {
     QFETCH(int, turnsBefore);
     QFETCH(int, turnAfter);
     QFETCH(bool, drew);
-    open(0);
+    QVERIFY(open(0));
     w().ii = std::int16_t(turnsBefore);
     w().nextRandom = [] { return 0.0; };
     const auto vybir = w().vybir;
@@ -182,7 +182,7 @@ void QuizDrawTest::faultTrap() {
 // The press leaves the caption of Command2, the colour of Label4, the crosses and a running
 // countdown as they were.
 void QuizDrawTest::pressLeavesTheRestAlone() {
-    open(3);
+    QVERIFY(open(3));
     press();
     answerWrong(w());  // a dark-red cross; Label4 turns light orange
     press();
@@ -208,7 +208,7 @@ void QuizDrawTest::correctionMode_data() {
 
 void QuizDrawTest::correctionMode() {
     QFETCH(int, presses);
-    open(2);
+    QVERIFY(open(2));
     for (int n = 0; n < presses; ++n) {
         QTest::mouseClick(w().Command1, Qt::LeftButton);
         QCOMPARE(w().Command1->backColor(), ui::color(0x000000FF));

@@ -117,10 +117,10 @@ void WindowTest::cleanup() {
     folder.reset();
 }
 
-void WindowTest::open(const QList<Question>& questions) {
-    QVERIFY(writeBank(questions));
+bool WindowTest::open(const QList<Question>& questions) {
+    if (!writeBank(questions)) return false;
     window = std::make_unique<Window>();
-    QVERIFY(window->open());
+    return window->open();
 }
 
 void WindowTest::press() { QTest::mouseClick(w().Command2, Qt::LeftButton); }

@@ -60,8 +60,9 @@ protected:
     std::unique_ptr<Folder> folder;
     std::unique_ptr<Window> window;
     quiz::Form1& w() { return *window->w; }
-    void open(const QList<Question>& questions);
-    void open(int questions) { open(numberedQuestions(questions)); }
+    // False when the bank cannot be written or the window does not open: the caller checks it.
+    [[nodiscard]] bool open(const QList<Question>& questions);
+    [[nodiscard]] bool open(int questions) { return open(numberedQuestions(questions)); }
     void press();  // the question button, Command2
 
 private slots:

@@ -47,7 +47,7 @@ private slots:
 };
 
 void QuizPaintTest::answerRepaintsAroundItsCrossOnly() {
-    open(3);
+    QVERIFY(open(3));
     press();
     answerRight(w());
     const QRect first = crossBox(w());
@@ -87,7 +87,7 @@ void QuizPaintTest::screenMatchesAWholeRepaint_data() {
 
 void QuizPaintTest::screenMatchesAWholeRepaint() {
     QFETCH(QList<Question>, questions);
-    open(questions);
+    QVERIFY(open(questions));
     for (qsizetype n = 0; n < questions.size(); ++n) {
         press();
         n % 2 ? answerWrong(w()) : answerRight(w());
@@ -110,7 +110,7 @@ void QuizPaintTest::unchangedValueRepaintsNothing_data() {
 void QuizPaintTest::unchangedValueRepaintsNothing() {
     QFETCH(QString, setter);
     QFETCH(bool, changed);
-    open(1);
+    QVERIFY(open(1));
     PaintLog log(w());
     if (setter == "caption")
         w().Label5->setCaption(changed ? QStringLiteral("12:00:00") : w().Label5->caption());
@@ -126,7 +126,7 @@ void QuizPaintTest::unchangedValueRepaintsNothing() {
 
 // A tick that finds the clock's text as it was paints nothing at all.
 void QuizPaintTest::idleTickRepaintsNothing() {
-    open(1);
+    QVERIFY(open(1));
     tick(w());
     for (int attempt = 0; attempt < 5; ++attempt) {
         const QString before = w().Label5->caption();

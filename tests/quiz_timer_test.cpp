@@ -39,7 +39,7 @@ private slots:
 
 // Every tick shows the time, in every state; until the first, the design's caption.
 void QuizTimerTest::clock() {
-    open(1);
+    QVERIFY(open(1));
     QCOMPARE(w().Label5->caption(), QStringLiteral("Label5"));
     w().Label6->setCaption(QStringLiteral("01.09.25"));  // the date the quiz began, whatever the clock says later
     const auto tickShowsTheTime = [this] {
@@ -59,7 +59,7 @@ void QuizTimerTest::clock() {
 }
 
 void QuizTimerTest::beforeTheFirstPress() {
-    open(3);
+    QVERIFY(open(3));
     tick(w(), 200);
     checkDisc(12480, White);
     QCOMPARE(w().xxxx, std::int16_t(0));
@@ -87,7 +87,7 @@ void QuizTimerTest::countdown() {
     QFETCH(double, left);
     QFETCH(bool, red);
     QFETCH(int, wrong);
-    open(3);
+    QVERIFY(open(3));
     press();
     tick(w(), ticks);
     checkDisc(left, red ? Red : White);
@@ -102,7 +102,7 @@ void QuizTimerTest::countdown() {
 }
 
 void QuizTimerTest::timeOutKeepsTheQuestionOpen() {
-    open(3);
+    QVERIFY(open(3));
     press();
     const QString question = w().Label4->caption();
     tick(w(), 84);
@@ -116,7 +116,7 @@ void QuizTimerTest::timeOutKeepsTheQuestionOpen() {
 
 // The disc stays where the answer found it, red, until the next question's first tick.
 void QuizTimerTest::answerAtTick75() {
-    open(3);
+    QVERIFY(open(3));
     press();
     tick(w(), 75);
     answerRight(w());
@@ -132,7 +132,7 @@ void QuizTimerTest::answerAtTick75() {
 
 // No tick between the answer and the next press: the new question still gets all 84 ticks.
 void QuizTimerTest::pressWithinOneTickOfTheAnswer() {
-    open(3);
+    QVERIFY(open(3));
     press();
     tick(w(), 75);
     answerWrong(w());
@@ -147,7 +147,7 @@ void QuizTimerTest::pressWithinOneTickOfTheAnswer() {
 }
 
 void QuizTimerTest::twoTimeOutsThenRight() {
-    open(3);
+    QVERIFY(open(3));
     press();
     tick(w(), 168);
     QCOMPARE(w().p, std::int16_t(2));
@@ -160,7 +160,7 @@ void QuizTimerTest::twoTimeOutsThenRight() {
 
 // Nothing asked, but the countdown runs; the time-outs never show the rating, the click does.
 void QuizTimerTest::timeOutsOnAnEmptyBank() {
-    open(0);
+    QVERIFY(open(0));
     press();
     tick(w(), 84 * 3);
     QCOMPARE(w().p, std::int16_t(3));
