@@ -21,7 +21,7 @@
 #include <utility>
 
 #include <cerrno>
-#include <cstring>
+#include <clocale>
 
 #include <unistd.h>
 
@@ -560,13 +560,18 @@ void BankTest::reasonsInUkrainian_data() {
     QTest::newRow("EMFILE") << EMFILE << QStringLiteral("програма відкрила забагато файлів");
     QTest::newRow("ENFILE") << ENFILE << QStringLiteral("у системі відкрито забагато файлів");
     QTest::newRow("ETXTBSY") << ETXTBSY << QStringLiteral("файл зайнятий іншою програмою");
-    QTest::newRow("any other") << EXDEV << QString::fromLocal8Bit(std::strerror(EXDEV));
+    QTest::newRow("any other, as the system words it") << EXDEV << QStringLiteral("Invalid cross-device link");
 }
 
 void BankTest::reasonsInUkrainian() {
     QFETCH(int, errnum);
     QFETCH(QString, reason);
-    QCOMPARE(bank::reason(errnum), reason);
+    // The system's words are read in the C locale, whatever locale the test runs in.
+    const QByteArray locale = std::setlocale(LC_MESSAGES, nullptr);
+    QVERIFY(std::setlocale(LC_MESSAGES, "C"));
+    const QString given = bank::reason(errnum);
+    std::setlocale(LC_MESSAGES, locale.constData());
+    QCOMPARE(given, reason);
 }
 
 void BankTest::readAccessOpensBankNotWritable() {
