@@ -101,7 +101,7 @@ void QuizPaintTest::screenMatchesAWholeRepaint() {
 void QuizPaintTest::unchangedValueRepaintsNothing_data() {
     QTest::addColumn<QString>("setter");
     QTest::addColumn<bool>("changed");
-    for (const char* setter : {"caption", "fore colour", "fill", "left"}) {
+    for (const char* setter : {"caption", "two-line caption, label sized to it", "fore colour", "fill", "left"}) {
         QTest::addRow("%s, same", setter) << setter << false;
         QTest::addRow("%s, new", setter) << setter << true;
     }
@@ -111,9 +111,15 @@ void QuizPaintTest::unchangedValueRepaintsNothing() {
     QFETCH(QString, setter);
     QFETCH(bool, changed);
     QVERIFY(open(1));
+    // Label4 sizes itself to its caption: given one of two lines before the step.
+    const QString twoLines = QStringLiteral("Рядок\r\nдругий");
+    const bool sized = setter == "two-line caption, label sized to it";
+    if (sized) w().Label4->setCaption(twoLines);
     PaintLog log(w());
     if (setter == "caption")
         w().Label5->setCaption(changed ? QStringLiteral("12:00:00") : w().Label5->caption());
+    else if (sized)
+        w().Label4->setCaption(changed ? QStringLiteral("Рядок\r\nтретій") : twoLines);
     else if (setter == "fore colour")
         w().Label5->setForeColor(changed ? ui::color(0x000000FF) : w().Label5->foreColor());
     else if (setter == "fill")

@@ -33,10 +33,9 @@ void Label::design(const QRect& twips, const QString& caption, const QColor& for
     setCaption(caption);
 }
 
-// A setter given what the control already shows does nothing: the clock sets its caption on
-// every tick, and a repaint or a new layout for the same text would be wasted.
+// The clock sets its caption on every tick. The same text again repaints and moves nothing:
+// QLabel skips a text it already shows, and the sizes fitted to it are those the label has.
 void Label::setCaption(const QString& caption) {
-    if (caption == caption_) return;
     caption_ = caption;
     QString shown = caption;
     setText(shown.replace(QLatin1String("\r\n"), QLatin1String("\n")));
