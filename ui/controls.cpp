@@ -17,6 +17,17 @@
 
 namespace ui {
 
+namespace {
+
+// The bank breaks a line with CR LF; Qt's widgets with a line feed, and a text document with
+// a paragraph or a line separator (Shift+Enter).
+QString fromCrLf(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+QString toCrLf(QString text) {
+    return text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n")).replace(QChar::LineSeparator, QLatin1String("\r\n"));
+}
+
+}  // namespace
+
 // ---- Label
 
 Label::Label(QWidget* parent) : QLabel(parent) {
@@ -37,8 +48,7 @@ void Label::design(const QRect& twips, const QString& caption, const QColor& for
 // QLabel skips a text it already shows, and the sizes fitted to it are those the label has.
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
-    QString shown = caption;
-    setText(shown.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    setText(fromCrLf(caption));
     if (autoSize_) adjustSize();
     fitOneLine();
 }
@@ -139,19 +149,10 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setFrameShape(QFrame::Box);
 }
 
-void TextBox::setText(const QString& text) {
-    QString plain = text;
-    setPlainText(plain.replace(QLatin1String("\r\n"), QLatin1String("\n")));
-}
+void TextBox::setText(const QString& text) { setPlainText(fromCrLf(text)); }
 
 // The document's raw text, not toPlainText(), which turns non-breaking spaces into plain ones.
-// Its line breaks, between paragraphs or within one (Shift+Enter), become CR LF.
-QString TextBox::text() const {
-    return document()
-        ->toRawText()
-        .replace(QChar::ParagraphSeparator, QLatin1String("\r\n"))
-        .replace(QChar::LineSeparator, QLatin1String("\r\n"));
-}
+QString TextBox::text() const { return toCrLf(document()->toRawText()); }
 
 void TextBox::setColors(const QColor& back, const QColor& fore) {
     QPalette p = palette();
@@ -307,7 +308,7 @@ Surface::Surface(QWidget* parent) : QWidget(parent) {
 void Surface::print(const QString& text) {
     const QFontMetricsF metrics(font());
     const double lineHeight = toTwips(metrics.height());
-    for (const QString& part : QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'))) {
+    for (const QString& part : fromCrLf(text).split(QLatin1Char('\n'))) {
         printed_.append({part, currentY_});
         update(printedArea(printed_.last(), metrics));
         currentY_ += lineHeight;
