@@ -184,18 +184,6 @@ void Shape::setLeft(double twips) {
     left_ = twips;
     relayout();
 }
-void Shape::setTop(double twips) {
-    top_ = twips;
-    relayout();
-}
-void Shape::setWidth(double twips) {
-    width_ = twips;
-    relayout();
-}
-void Shape::setHeight(double twips) {
-    height_ = twips;
-    relayout();
-}
 
 void Shape::setRect(double left, double top, double width, double height) {
     left_ = left, top_ = top, width_ = width, height_ = height;

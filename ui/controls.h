@@ -82,13 +82,9 @@ public:
     void setFill(const QColor& color);  // solid fill; without it the shape is transparent
     QColor fillColor() const { return fill_; }
     bool filled() const { return filled_; }
-    QColor borderColor() const { return borderColor_; }
     Border borderStyle() const { return border_; }
 
     void setLeft(double twips);
-    void setTop(double twips);
-    void setWidth(double twips);
-    void setHeight(double twips);
     void setRect(double left, double top, double width, double height);
     // The design's place and size, in twips; named apart from the widget's own in pixels.
     double Left() const { return left_; }

@@ -55,7 +55,6 @@ public:
     explicit Clock(const QLocale& system);
     QString time(const QTime& time) const;
     QString date(const QDate& date) const;
-    const QLocale& locale() const { return locale_; }
 
 private:
     QLocale locale_;
