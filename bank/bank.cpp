@@ -142,8 +142,6 @@ QByteArray encode(const QString& text) {
     return (*encoder)(heldOnly(text));
 }
 
-QString decode(const QByteArray& bytes) { return decoded(bytes); }
-
 // Opened without waiting, since a FIFO or a device in the bank's place would block open()
 // or every read after it; only a regular file is taken. O_NONBLOCK changes nothing for a
 // regular file's reads and writes, so it is left set: one system call less per record.
@@ -165,15 +163,6 @@ Result<File> File::open(const QString& name, Access access) {
 }
 
 File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)), name_(std::move(other.name_)) {}
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-        name_ = std::move(other.name_);
-    }
-    return *this;
-}
 
 File::~File() {
     if (fd_ >= 0) ::close(fd_);

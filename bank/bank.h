@@ -71,7 +71,6 @@ private:
 
 // Windows-1251; a character it cannot hold becomes '?', one byte.
 QByteArray encode(const QString& text);
-QString decode(const QByteArray& bytes);
 
 class File {
 public:
@@ -83,7 +82,6 @@ public:
     static Result<File> open(const QString& name, Access access = Access::ReadWrite);
 
     File(File&& other) noexcept;
-    File& operator=(File&& other) noexcept;
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     ~File();  // closes silently if close() was not called
