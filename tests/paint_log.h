@@ -38,7 +38,6 @@ public:
     bool painted(const QWidget* w) const { return painted_.contains(w); }
     QRegion area(const QWidget* w) const { return painted_.value(w); }
     bool anything() const { return !painted_.isEmpty(); }
-    void clear() { painted_.clear(); }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {

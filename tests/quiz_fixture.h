@@ -28,7 +28,6 @@ public:
     Folder();
     ~Folder();
     bool ok() const { return ok_; }
-    QString path() const { return dir_.path(); }
 
 private:
     QTemporaryDir dir_;
