@@ -295,7 +295,8 @@ void Form1::Timer1_Timer() {
     Shape1->setFill(color(White));
 }
 
-// Plays a sound. Nothing calls it.
+// Sends the command that would play the sound file 4\03.mp3. Nothing calls it, and what it
+// would call is a stand-in (multimedia.h) that loads no library and plays nothing.
 void Form1::zvuk() {
     const QByteArray command = bank::encode(QStringLiteral("play 4\\03.mp3"));  // the ANSI code page
     // Looked up at the first run, not at start-up: the program starts without the library.

@@ -6,19 +6,19 @@ namespace quiz::multimedia {
 
 namespace {
 
-bool everLoaded = false;
+bool askedFor = false;
 
-// Accepts any command and does nothing: there is no sound device behind it.
+// Accepts any command, does nothing with it and answers 0.
 int mciExecute(const char*) { return 0; }
 
 }  // namespace
 
 CommandFunction lookUp(const char* library, const char* name) {
     if (std::strcmp(library, "winmm.dll") != 0) return nullptr;
-    everLoaded = true;
+    askedFor = true;
     return std::strcmp(name, "mciExecute") == 0 ? &mciExecute : nullptr;
 }
 
-bool loaded() { return everLoaded; }
+bool loaded() { return askedFor; }
 
 }  // namespace quiz::multimedia
