@@ -98,17 +98,16 @@ private slots:
         for (int y = 2; y < shot.height() - 2; ++y)
             for (int x = 2; x < shot.width() - 2; ++x) {
                 if (caption.contains(x, y)) continue;
-                QVERIFY2(near(shot.pixelColor(x, y), face, 2), qPrintable(QStringLiteral("at %1,%2: %3")
-                                                                             .arg(x)
-                                                                             .arg(y)
-                                                                             .arg(shot.pixelColor(x, y).name())));
+                QVERIFY2(near(shot.pixelColor(x, y), face, 2),
+                         qPrintable(QStringLiteral("at %1,%2: %3").arg(x).arg(y).arg(shot.pixelColor(x, y).name())));
                 ++checked;
             }
         QVERIFY(checked > shot.width() * 4);
         // Raised: light above and left, dark below and right.
         const int mid = shot.height() / 2;
         QVERIFY(shot.pixelColor(0, mid).lightness() > shot.pixelColor(shot.width() - 1, mid).lightness());
-        QVERIFY(shot.pixelColor(shot.width() / 2, 0).lightness() > shot.pixelColor(shot.width() / 2, shot.height() - 1).lightness());
+        QVERIFY(shot.pixelColor(shot.width() / 2, 0).lightness() >
+                shot.pixelColor(shot.width() / 2, shot.height() - 1).lightness());
     }
 
     // Disabled, the face keeps its colour and the caption is grey with a white shadow one
@@ -181,7 +180,8 @@ private slots:
         QSignalSpy clicks(b, &QPushButton::clicked);
         QTest::keyClick(b, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(clicks.count(), 1);
-        for (const QPushButton* any : windows->entry->findChildren<QPushButton*>() + windows->quiz->w->findChildren<QPushButton*>())
+        for (const QPushButton* any :
+             windows->entry->findChildren<QPushButton*>() + windows->quiz->w->findChildren<QPushButton*>())
             QVERIFY(!any->isDefault() && !any->autoDefault());
     }
     void enterEffects() {
@@ -249,6 +249,28 @@ private slots:
         QTest::newRow("en_GB") << "en_GB"
                                << "17:05:09"
                                << "21/12/2026";
+        // The zone's brackets and the separator before or after it go with it.
+        QTest::newRow("be_BY, a comma before") << "be_BY"
+                                               << "17:05:09"
+                                               << "21.12.26";
+        QTest::newRow("sq_AL, a comma after the noon marker") << "sq_AL"
+                                                              << "5:05:09 E PASDITES"
+                                                              << "21.12.26";
+        QTest::newRow("ca_ES, round brackets") << "ca_ES"
+                                               << "17:05:09"
+                                               << "21/12/26";
+        QTest::newRow("yue_HK, square brackets") << "yue_HK"
+                                                 << "下午5:05:09"
+                                                 << "2026/12/21";
+        QTest::newRow("nds_DE, quoted text before") << "nds_DE"
+                                                    << "Klock 17.05:09"
+                                                    << "21.12.26";
+        QTest::newRow("zh_SG, the zone first") << "zh_SG"
+                                               << "下午5:05:09"
+                                               << "21/12/26";
+        QTest::newRow("bg_BG, quoted text and its dot kept") << "bg_BG"
+                                                             << "17:05:09 ч."
+                                                             << "21.12.26 г.";
     }
     void clockFormats() {
         QFETCH(QString, system);
@@ -257,6 +279,32 @@ private slots:
         const ui::Clock clock{QLocale(system)};
         QCOMPARE(clock.time(QTime(17, 5, 9)), time);
         QCOMPARE(clock.date(QDate(2026, 12, 21)), date);
+    }
+
+    // Every locale Qt knows: the time alone, with hours, minutes and seconds, no empty brackets
+    // left by the zone, nothing dangling at either end. A noon marker may end in its own dots
+    // ("P.M."), as may an abbreviation after the time (Bulgarian "ч.").
+    void clockEveryLocale() {
+        QStringList wrong;
+        for (const QLocale& system : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            const ui::Clock clock(system);
+            const QLocale& l = system;  // C's digits and markers are Ukrainian ones too
+            for (const QTime time : {QTime(5, 23, 48), QTime(17, 23, 48)}) {
+                const QString text = clock.time(time);
+                QString ends = text;
+                const QString marker = time.hour() < 12 ? l.amText() : l.pmText();
+                if (ends.endsWith(marker, Qt::CaseInsensitive)) ends.chop(marker.size());
+                ends = ends.trimmed();
+                const QChar first = ends.front(), last = ends.back();
+                const bool abbreviation = last == u'.' && ends.size() > 1 && ends[ends.size() - 2].isLetter();
+                const bool whole = text.contains(l.toString(23)) && text.contains(l.toString(48)) &&
+                                   (text.contains(l.toString(time.hour())) || text.contains(l.toString(time.hour() % 12)));
+                const bool emptyBrackets = text.contains(QLatin1String("()")) || text.contains(QLatin1String("[]"));
+                const bool dangling = text != text.trimmed() || first.isPunct() || (last.isPunct() && !abbreviation);
+                if (!whole || emptyBrackets || dangling) wrong << QStringLiteral("%1 \"%2\"").arg(system.name(), text);
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
     }
 
     // The widest times and dates show whole, on one line, in the labels that show them in both
@@ -296,7 +344,8 @@ private slots:
             for (const QString& text : texts) {
                 label->setCaption(text);
                 const int needed = metrics.horizontalAdvance(text);
-                QVERIFY2(needed <= label->width(), qPrintable(QStringLiteral("%1: %2 px in %3").arg(text).arg(needed).arg(label->width())));
+                QVERIFY2(needed <= label->width(),
+                         qPrintable(QStringLiteral("%1: %2 px in %3").arg(text).arg(needed).arg(label->width())));
                 QVERIFY(label->width() >= designed);
                 if (needed <= designed) QCOMPARE(label->width(), designed);
                 widened = widened || label->width() > designed;

@@ -145,21 +145,29 @@ void initApplication() {
 
 namespace {
 
-// A time format less its time-zone field (a word of one or more "t") and the blanks before
-// it. By hand rather than by a regular expression, which would load its engine at start-up.
+// A time format less its time-zone field (a run of "t" outside quoted text), with the brackets
+// round it and the blanks or comma that part it from the time: "HH:mm:ss, t", "H:mm:ss (t)",
+// "APh:mm:ss [t]", "t HH:mm:ss". By hand rather than by a regular expression, which would load
+// its engine at start-up.
 QString withoutZone(QString format) {
-    const auto inWord = [&format](qsizetype at) {
-        return at >= 0 && at < format.size() && (format[at].isLetterOrNumber() || format[at] == u'_');
-    };
+    const auto separator = [](QChar c) { return c.isSpace() || c == u','; };
+    const QLatin1String opening("(["), closing(")]");
     for (qsizetype at = 0; at < format.size(); ++at) {
-        if (format[at] != u't' || inWord(at - 1)) continue;
-        qsizetype end = at;
-        while (end < format.size() && format[end] == u't') ++end;
-        if (inWord(end)) {
-            at = end;
+        if (format[at] == u'\'') {  // quoted text is printed as it stands
+            at = format.indexOf(u'\'', at + 1);
+            if (at < 0) break;
             continue;
         }
-        while (at > 0 && format[at - 1].isSpace()) --at;
+        if (format[at] != u't') continue;
+        qsizetype end = at;
+        while (end < format.size() && format[end] == u't') ++end;
+        if (at > 0 && end < format.size()) {
+            const qsizetype bracket = opening.indexOf(format[at - 1]);
+            if (bracket >= 0 && format[end] == closing[bracket]) --at, ++end;
+        }
+        while (at > 0 && separator(format[at - 1])) --at;
+        if (at == 0)  // the zone leads: the separator follows it
+            while (end < format.size() && separator(format[end])) ++end;
         format.remove(at, end - at);
         --at;
     }
