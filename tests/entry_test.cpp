@@ -6,6 +6,7 @@
 #include "entry/form1.h"
 #include "entry/textlimit.h"
 #include "faults.h"
+#include "ink.h"
 #include "photo.h"
 #include "paint_log.h"
 #include "support.h"
@@ -304,6 +305,8 @@ void EntryTest::dragDirections_data() {
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<QRectF>("band");  // left, top, width, height in twips
     QTest::newRow("top-left to bottom-right") << QPoint(1500, 1200) << QPoint(4500, 3000) << QRectF(1500, 1200, 3000, 1800);
+    QTest::newRow("140 x 140 pixels") << QPoint(1500, 1500) << QPoint(3600, 3600) << QRectF(1500, 1500, 2100, 2100);
+    QTest::newRow("one pixel each way") << QPoint(1500, 1500) << QPoint(1515, 1515) << QRectF(1500, 1500, 15, 15);
     QTest::newRow("bottom-left to top-right") << QPoint(1500, 3000) << QPoint(4500, 1200) << QRectF(1500, 1200, 3000, 1800);
     QTest::newRow("top-right to bottom-left") << QPoint(4500, 1200) << QPoint(1500, 3000) << QRectF(1500, 1200, 3000, 1800);
     QTest::newRow("bottom-right to top-left") << QPoint(4500, 3000) << QPoint(1500, 1200) << QRectF(1500, 1200, 3000, 1800);
@@ -323,7 +326,10 @@ void EntryTest::dragDirections() {
     QCOMPARE(w->marker, 100);
     QTest::mouseMove(w->Image1, onPicture(to.x(), to.y()));
     QCOMPARE(QRectF(w->Shape1->Left(), w->Shape1->Top(), w->Shape1->Width(), w->Shape1->Height()), band);
-    QCOMPARE(w->Shape1->geometry().topLeft(), ui::pixelRect(band.x(), band.y(), 0, 0).topLeft());
+    // The outline covers the dragged pixels exactly; with no width or height, a line or a dot.
+    QRect dragged = ui::pixelRect(band.x(), band.y(), band.width(), band.height());
+    dragged.setSize(dragged.size().expandedTo(QSize(1, 1)));
+    QCOMPARE(ink::bounds(*w->Shape1), dragged);
     // The release point is not read: the rectangle ends at the last move.
     QTest::mouseRelease(w->Image1, Qt::LeftButton, {}, onPicture(7500, 7500));
     const std::array<std::int16_t, 4> stored{w->koord[1][1], w->koord[1][2], w->koord[1][3], w->koord[1][4]};

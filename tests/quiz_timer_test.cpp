@@ -1,6 +1,7 @@
 // The countdown disc and the clock, tick by tick.
 
 #include "design.h"
+#include "ink.h"
 #include "quiz_fixture.h"
 
 #include <QTest>
@@ -22,7 +23,10 @@ class QuizTimerTest : public WindowTest {
         QCOMPARE(w().Shape1->Left(), left);
         QCOMPARE(w().Shape1->fillColor(), fill);
         QCOMPARE(w().Shape1->Top(), 360.0);
-        QCOMPARE(w().Shape1->geometry().topLeft(), ui::pixelRect(left, 360, 0, 0).topLeft());
+        // The disc fills its 255-twip square to the edges, in its fill colour at the middle.
+        const QRect square = ui::pixelRect(left, 360, 255, 255);
+        QCOMPARE(ink::bounds(*w().Shape1), square);
+        QCOMPARE(ink::alone(*w().Shape1).pixelColor(square.width() / 2, square.height() / 2), fill);
     }
 
 private slots:

@@ -190,29 +190,36 @@ void Shape::setRect(double left, double top, double width, double height) {
     relayout();
 }
 
-// The widget is one pixel larger than the shape, so that an outline of width or height 0
-// still shows, as a line or a dot.
+// The shape covers its width and height in pixels, its border included; a width or height
+// of 0 still takes one pixel, so that the outline shows as a line or a dot.
 void Shape::relayout() {
     const QRect r = pixelRect(left_, top_, width_, height_);
-    setGeometry(r.x(), r.y(), r.width() + 1, r.height() + 1);
+    setGeometry(r.x(), r.y(), std::max(r.width(), 1), std::max(r.height(), 1));
 }
 
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRectF box(0, 0, width() - 1, height() - 1);
     if (kind_ == Kind::Circle) painter.setRenderHint(QPainter::Antialiasing);
     QPen pen(Qt::NoPen);
+    QRectF box = rect();
     if (border_ != Border::None) {
         pen = QPen(borderColor_, borderWidth_, border_ == Border::DashDot ? Qt::DashDotLine : Qt::SolidLine);
         pen.setCosmetic(true);
+        // The pen straddles its path: half its width in from the edges, it stays inside them.
+        const double half = borderWidth_ / 2.0;
+        box.adjust(half, half, -half, -half);
     }
     painter.setPen(pen);
     painter.setBrush(filled_ ? QBrush(fill_) : QBrush(Qt::NoBrush));
     if (kind_ == Kind::Circle) {
         const double side = std::min(box.width(), box.height());
         painter.drawEllipse(QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side));
-    } else {
+    } else if (box.width() > 0 && box.height() > 0) {
         painter.drawRect(box);
+    } else if (box.width() > 0 || box.height() > 0) {
+        painter.drawLine(box.topLeft(), box.bottomRight());  // one pixel across
+    } else if (border_ != Border::None) {
+        painter.fillRect(rect(), borderColor_);  // a dot: a point drawn with a dashed pen would not show
     }
 }
 
@@ -333,8 +340,7 @@ void Surface::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetricsF metrics(font());
     for (const PrintedLine& p : printed_)
-        if (exposed.intersects(printedArea(p, metrics)))
-            painter.drawText(QPointF(0, toPixels(p.top) + metrics.ascent()), p.text);
+        if (exposed.intersects(printedArea(p, metrics))) painter.drawText(QPointF(0, toPixels(p.top) + metrics.ascent()), p.text);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const DrawnLine& l : lines_) {
         if (!exposed.intersects(lineArea(l))) continue;
