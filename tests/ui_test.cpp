@@ -3,6 +3,7 @@
 
 #include "design.h"
 #include "entry/form1.h"
+#include "ink.h"
 #include "quiz_fixture.h"
 #include "support.h"
 
@@ -352,6 +353,45 @@ private slots:
             }
         }
         QCOMPARE(widened, !fitsDesign);
+    }
+
+    // The script captions are bold: at the design's size each has at least a tenth more ink
+    // than the same caption at weight 400, and the longest caption a label gets still fits it
+    // on one line.
+    void boldScript_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("longest");
+        QTest::newRow("entry Label1") << "entry Label1" << QString();
+        QTest::newRow("quiz Label1") << "quiz Label1" << QStringLiteral("Так -100");
+        QTest::newRow("quiz Label2") << "quiz Label2" << QStringLiteral("Ні -100");
+        QTest::newRow("quiz Label3") << "quiz Label3" << QStringLiteral("Оцінка -11");
+    }
+    void boldScript() {
+        QFETCH(QString, label);
+        QFETCH(QString, longest);
+        const QList<std::pair<QString, ui::Label*>> labels{{"entry Label1", windows->entry->Label1},
+                                                           {"quiz Label1", windows->quiz->w->Label1},
+                                                           {"quiz Label2", windows->quiz->w->Label2},
+                                                           {"quiz Label3", windows->quiz->w->Label3}};
+        ui::Label* l =
+            std::find_if(labels.begin(), labels.end(), [&](const auto& named) { return named.first == label; })->second;
+        const QFont bold = l->font();
+        QCOMPARE(bold.weight(), QFont::Bold);
+        QVERIFY(bold.italic());
+        const double boldInk = ink::amount(*l);
+        QFont regular = bold;
+        regular.setWeight(QFont::Normal);
+        l->setFont(regular);
+        const double regularInk = ink::amount(*l);
+        qInfo("%s \"%s\": %.0f px of ink bold, %.0f regular, %+.0f %%", qPrintable(label), qPrintable(l->caption()), boldInk,
+              regularInk, 100 * (boldInk / regularInk - 1));
+        QVERIFY2(boldInk >= 1.1 * regularInk, qPrintable(QStringLiteral("%1 against %2").arg(boldInk).arg(regularInk)));
+        // Bold takes more room: the longest caption still goes on one line, its ink whole.
+        l->setFont(bold);
+        if (!longest.isEmpty()) l->setCaption(longest);
+        const int advance = QFontMetrics(bold).horizontalAdvance(l->caption());
+        QVERIFY2(advance <= l->width(), qPrintable(QStringLiteral("%1 px in %2").arg(advance).arg(l->width())));
+        QVERIFY(l->geometry().contains(ink::bounds(*l)));
     }
 
     // A right click on Text1 opens its menu with Qt's Ukrainian texts.

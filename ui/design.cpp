@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTime>
 #include <QTranslator>
@@ -117,6 +118,12 @@ QString fontFamily(const QString& family) {
 
 void installFonts() {
     for (auto it = substitutes().begin(); it != substitutes().end(); ++it) QFont::insertSubstitutions(it.key(), it.value());
+    // Z003 has a medium italic face only, in Type 1 files and in an OpenType one. Qt takes a
+    // Type 1 file, which it cannot embolden, so the design's bold script would draw no bolder
+    // than the regular; registered, the OpenType file takes its place, and Qt emboldens it.
+    const QString z003 = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                QStringLiteral("fonts/opentype/urw-base35/Z003-MediumItalic.otf"));
+    if (!z003.isEmpty()) QFontDatabase::addApplicationFont(z003);
 }
 
 // The substitute is asked for by name, and alone: a design family would first fail its
