@@ -56,7 +56,10 @@ private slots:
     void failures_data();
     void failures();
     void missingPictureAfterTheBank();
+    void hugePhoto_data();
     void hugePhoto();
+    void tooLargePicture_data();
+    void tooLargePicture();
 };
 
 void QuizLoadTest::whereLoadingStops_data() {
@@ -259,15 +262,53 @@ void QuizLoadTest::missingPictureAfterTheBank() {
     QCOMPARE(window.w->Label6->caption(), QStringLiteral("Label6"));
 }
 
-// A camera's photo far above Qt's decoding limit is read at the size it is shown.
+// A camera's photo far above Qt's decoding limit is read at the size it is shown; a PNG,
+// which Qt decodes whole, loads up to the limit itself.
+void QuizLoadTest::hugePhoto_data() {
+    QTest::addColumn<bool>("png");
+    QTest::newRow("a camera's JPEG, 12000 x 9000") << false;
+    QTest::newRow("a PNG at the limit, 8192 x 4096") << true;
+}
+
 void QuizLoadTest::hugePhoto() {
-    QVERIFY(photo::writeHugePhoto(QStringLiteral("мал/1.jpg")));
+    QFETCH(bool, png);
+    const QString file = QStringLiteral("мал/1.jpg");
+    QVERIFY(png ? photo::writeGreyPng(file, 8192, 4096) : photo::writeHugePhoto(file));
     QVERIFY(writeBank(numberedQuestions(2)));
     Window window;
     QVERIFY(window.w->Form_Load());
     QVERIFY(window.messages.isEmpty());
     QCOMPARE(window.w->Image1->picture().size(), window.w->Image1->size() * window.w->Image1->devicePixelRatioF());
     QCOMPARE(window.w->schet, 2);
+}
+
+// Past Qt's limit on a decoded picture, whose default, 128 MiB, has a JPEG shown at an eighth of
+// its size each way: the message says so, and how large a picture may be.
+void QuizLoadTest::tooLargePicture_data() {
+    QTest::addColumn<bool>("png");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("limit");
+    QTest::newRow("JPEG too large") << false << QSize(60000, 60000) << QStringLiteral("2147");
+    QTest::newRow("PNG too large") << true << QSize(8192, 4097) << QStringLiteral("33");
+}
+
+void QuizLoadTest::tooLargePicture() {
+    QFETCH(bool, png);
+    QFETCH(QSize, size);
+    QFETCH(QString, limit);
+    const auto write = png ? photo::writeGreyPng : photo::writeGreyJpeg;
+    QVERIFY(write(QStringLiteral("мал/1.jpg"), size.width(), size.height()));
+    QVERIFY(writeBank(numberedQuestions(2)));
+    Window window;
+    QVERIFY(!window.w->Form_Load());
+    const QString reason = QStringLiteral("малюнок завеликий (%1 × %2 пікселів), а прочитати можна щонайбільше %3 млн пікселів")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(limit);
+    QCOMPARE(
+        window.messages,
+        QStringList{
+            QStringLiteral("Не вдалося завантажити малюнок вікторини «мал/1.jpg»: %1.\nВікторину не можна почати.").arg(reason)});
 }
 
 QTEST_MAIN(QuizLoadTest)

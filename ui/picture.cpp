@@ -35,6 +35,23 @@ QString absent(const QString& path, int errnum) {
     }
 }
 
+// Qt decodes a picture into 32-bit pixels and refuses one whose pixels would pass its
+// allocation limit. A JPEG it decodes at as little as an eighth each way, other formats whole.
+constexpr int BytesPerPixel = 4;
+int shrink(const QByteArray& format) { return format == "jpeg" ? 8 : 1; }
+
+bool tooLarge(const QByteArray& format, QSize size) {
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limit <= 0 || size.isEmpty()) return false;
+    const qint64 s = shrink(format);
+    return (size.width() + s - 1) / s * ((size.height() + s - 1) / s) * BytesPerPixel > limit;
+}
+
+// The largest picture of the format that loads, in millions of its pixels.
+qint64 largestMillions(const QByteArray& format) {
+    return qint64(QImageReader::allocationLimit()) * 1024 * 1024 / BytesPerPixel * shrink(format) * shrink(format) / 1000000;
+}
+
 }  // namespace
 
 QSize devicePixels(const QWidget& box) { return box.size() * box.devicePixelRatioF(); }
@@ -54,11 +71,19 @@ Picture readPicture(const QString& path, QSize pixels) {
         return {{}, bank::reason(EIO)};
     }
     QImageReader reader(&file);
-    // The JPEG reader then scales while it decodes: a camera's photo of any size fits in
-    // memory and within Qt's limit on a decoded picture.
+    // The JPEG reader then scales while it decodes: a camera's photo fits in memory and well
+    // within Qt's limit on a decoded picture.
     reader.setScaledSize(pixels);
+    const QSize size = reader.size();
+    const QByteArray format = reader.format();
     QImage image = reader.read();
     if (!image.isNull()) return {std::move(image), {}};
+    if (tooLarge(format, size))
+        return {{},
+                QStringLiteral("малюнок завеликий (%1 × %2 пікселів), а прочитати можна щонайбільше %3 млн пікселів")
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(largestMillions(format))};
     switch (reader.error()) {
         case QImageReader::UnsupportedFormatError:
             return {{}, QStringLiteral("це не малюнок або його формат невідомий")};

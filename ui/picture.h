@@ -1,6 +1,6 @@
 #pragma once
-// The quiz picture as both windows read it: at the size its box shows it, so that a photo
-// of any size decodes in little memory, and with the true reason when it cannot be read.
+// The quiz picture as both windows read it: at the size its box shows it, so that a camera's
+// photo decodes in little memory, and with the true reason when it cannot be read.
 
 #include <QImage>
 #include <QSize>
