@@ -193,8 +193,7 @@ private slots:
         QVERIFY(!windows->quiz->w->Command2->isEnabled());
     }
 
-    // Opened maximised, the window cannot be resized; restored, it takes the design's client
-    // area, again fixed. No minimise or maximise box.
+    // Opened maximised, the window cannot be resized. No minimise or maximise box.
     void fixedFrame_data() {
         QTest::addColumn<bool>("quiz");
         QTest::addColumn<QSize>("design");
@@ -217,13 +216,36 @@ private slots:
         QTRY_COMPARE(w->minimumSize(), maximised);
         w->resize(maximised / 2);
         QCOMPARE(w->size(), maximised);
+    }
 
+    // Taken out of the maximised state, straight or by way of a minimise, the window is
+    // maximised again at once, at the same size and as fixed.
+    void staysMaximised_data() {
+        QTest::addColumn<bool>("quiz");
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("entry, restored") << false << false;
+        QTest::newRow("entry, minimised and restored") << false << true;
+        QTest::newRow("quiz, restored") << true << false;
+        QTest::newRow("quiz, minimised and restored") << true << true;
+    }
+    void staysMaximised() {
+        QFETCH(bool, quiz);
+        QFETCH(bool, minimised);
+        ui::FormWindow* w = quiz ? static_cast<ui::FormWindow*>(windows->quiz->w.get()) : windows->entry.get();
+        w->hide();
+        w->showDesign();
+        QTRY_VERIFY(w->isMaximized());
+        QTRY_COMPARE(w->minimumSize(), w->size());
+        const QSize maximised = w->size();
+        if (minimised) {
+            w->showMinimized();
+            QTRY_VERIFY(w->isMinimized());
+        }
         w->showNormal();
-        QTRY_COMPARE(w->size(), design);
-        QCOMPARE(w->minimumSize(), design);
-        QCOMPARE(w->maximumSize(), design);
-        w->resize(design + QSize(200, 100));
-        QCOMPARE(w->size(), design);
+        QTRY_COMPARE(w->windowState(), Qt::WindowMaximized);
+        QTRY_COMPARE(w->size(), maximised);
+        w->resize(maximised / 2);
+        QCOMPARE(w->size(), maximised);
     }
 
     // The time with seconds and no zone, the short date; C and POSIX name no language and get

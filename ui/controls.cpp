@@ -360,8 +360,7 @@ FormWindow::FormWindow(const QString& caption, double clientWidth, double client
     QIcon icon;
     for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/icon-%1.png").arg(size));
     setWindowIcon(icon);
-    designSize_ = pixelRect(0, 0, clientWidth, clientHeight).size();
-    resize(designSize_);
+    resize(pixelRect(0, 0, clientWidth, clientHeight).size());  // until it is maximised
     surface_ = new Surface(this);
     // A message before the window is shown is centred on the screen, not on the unshown window.
     reporter_ = [this](const QString& message) { QMessageBox::warning(isVisible() ? this : nullptr, windowTitle(), message); };
@@ -425,20 +424,24 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     if (event->spontaneous()) fixMaximisedSize();
 }
 
-// The border is fixed: the user can resize the window neither maximised nor restored.
-// Restored, its size is fixed at the design's. Maximised, only the minimum is held at the
-// size the window manager gave: a maximum as well would make it take the maximised state away.
+// The border is fixed and the window stays maximised: the user can neither resize it nor
+// restore it. A window manager that takes the maximised state away other than by minimising
+// (a restore button, a double click on the title) gets it back at once; a minimised window
+// comes back maximised too.
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange) return;
-    if (windowState() == Qt::WindowNoState) setFixedSize(designSize_);
-    if (isMaximized()) {
-        // Room for the maximised size, which the next resize from the platform brings.
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (minimumSize() == designSize_) setMinimumSize(0, 0);
-    }
+    if (event->type() != QEvent::WindowStateChange || windowState() != Qt::WindowNoState) return;
+    // Once the platform has finished with the change it reports.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible() && windowState() == Qt::WindowNoState) showMaximized();
+        },
+        Qt::QueuedConnection);
 }
 
+// Maximised, only the minimum is held at the size the window manager gave: a maximum as well
+// would make it take the maximised state away.
 void FormWindow::fixMaximisedSize() {
     if (isMaximized() && minimumSize() != size()) setMinimumSize(size());
 }

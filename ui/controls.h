@@ -219,7 +219,6 @@ protected:
 private:
     void fixMaximisedSize();
 
-    QSize designSize_;  // the client area restored
     struct Background {
         QImage image;
         bool whole = true;  // false: decoded only as far as the screens reached
