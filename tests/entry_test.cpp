@@ -21,6 +21,7 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 
 
 using entry::Form1;
@@ -47,6 +48,54 @@ QByteArray stored(const QString& text) {
     const QByteArray bytes = bank::encode(text);
     return QByteArray(1, char(bytes.size())) + '\0' + bytes;
 }
+
+QStringList words(const char* line) { return QString::fromLatin1(line).split(u' '); }
+
+// An X server of a test's own, on the first display free, on which no program has ever
+// owned the clipboard or the primary selection: a freshly started desktop.
+class XServer {
+public:
+    XServer() {
+        server_.start(QStringLiteral("Xvfb"), words("-displayfd 1 -screen 0 1280x1024x24 -nolisten tcp"));
+        // It prints its display's number once it takes clients.
+        QByteArray number;
+        while (!number.endsWith('\n') && server_.waitForReadyRead(20000)) number += server_.readAll();
+        if (number.endsWith('\n')) display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    }
+    ~XServer() {
+        server_.terminate();
+        server_.waitForFinished();
+    }
+    bool ok() const { return !display_.isEmpty(); }
+    QProcessEnvironment environment() const {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("DISPLAY"), display_);
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return e;
+    }
+    // Runs an X tool to its end: what it printed, or nothing when it failed.
+    std::optional<QString> run(const QString& tool, const QStringList& arguments) const {
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(tool, arguments);
+        if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return std::nullopt;
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    }
+    // Keeps `text` on the clipboard, its owner, until the process given back is ended.
+    std::unique_ptr<QProcess> own(const QString& text) const {
+        auto owner = std::make_unique<QProcess>();
+        owner->setProcessEnvironment(environment());
+        owner->start(QStringLiteral("xclip"), words("-quiet -selection clipboard"));
+        owner->write(text.toUtf8());
+        owner->closeWriteChannel();
+        return owner;
+    }
+    bool clipboardOwned() const { return run(QStringLiteral("xclip"), words("-o -selection clipboard")).has_value(); }
+
+private:
+    QProcess server_;
+    QString display_;
+};
 
 QStringList echo(const Form1& w) {
     QStringList lines;
@@ -134,6 +183,7 @@ private slots:
     void fileSizeLimitDoesNotEndTheProgram();
     void stoppedAfterSomeWrites_data();
     void stoppedAfterSomeWrites();
+    void pasteWithNothingOnTheClipboard();
 };
 
 void EntryTest::init() {
@@ -829,6 +879,65 @@ void EntryTest::shiftEnterBreaksTheLine() {
     QTest::keyClick(w->Text1, Qt::Key_Return);
     type(w->Text1, QStringLiteral("В"));
     QCOMPARE(w->Text1->text(), QStringLiteral("А\r\nБ\r\nВ"));
+}
+
+// On a real X server on which nothing was ever copied, Qt 6.4 ended the program inside its
+// own paste. Each way of pasting is tried there, on the program itself: Ctrl+V, Shift+Insert,
+// a middle click, and the context menu's "Вставити" after the clipboard's owner went away
+// with the menu open. The text box is read back through a save, which leaves the clipboard
+// alone.
+void EntryTest::pasteWithNothingOnTheClipboard() {
+    const XServer x;
+    QVERIFY2(x.ok(), "Xvfb did not start");
+    QVERIFY(!x.clipboardOwned());
+    QProcess program;
+    program.setProgram(QStringLiteral(ENTRY_PROGRAM));
+    program.setWorkingDirectory(dir->path());
+    program.setProcessEnvironment(x.environment());
+    program.start();
+    QVERIFY(program.waitForStarted());
+    const QString pid = QString::number(program.processId());
+    const auto windows = [&] {
+        return x.run(QStringLiteral("xdotool"), words("search --onlyvisible --pid") << pid)
+            .value_or(QString())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(windows().size(), 1, 20000);
+    const QString form = windows().constFirst();
+    // An xdotool command on the program's window; when it fails, whether the program ended.
+    const auto xdotool = [&](const QString& commands) {
+        if (x.run(QStringLiteral("xdotool"), commands.arg(form).split(u' '))) return true;
+        if (program.waitForFinished(3000))
+            qWarning("the program has ended%s", program.exitStatus() == QProcess::CrashExit ? " by a crash" : "");
+        return false;
+    };
+    // Places in the window's pixels: Command1, Text1, the picture, Command2.
+    QVERIFY(xdotool(QStringLiteral("mousemove --window %1 150 676 click 1")));  // Text1 "1", selected
+    QVERIFY(xdotool(QStringLiteral("key End ctrl+v shift+Insert")));
+    QVERIFY(xdotool(QStringLiteral("mousemove --window %1 400 20 click 2")));
+
+    std::unique_ptr<QProcess> owner = x.own(QStringLiteral("Ніщо"));
+    QTRY_VERIFY_WITH_TIMEOUT(x.clipboardOwned(), 20000);
+    QVERIFY(xdotool(QStringLiteral("mousemove --window %1 400 20 click 3")));
+    QTRY_COMPARE_WITH_TIMEOUT(windows().size(), 2, 20000);  // the menu, "Вставити" enabled
+    owner->terminate();
+    QVERIFY(owner->waitForFinished());
+    QVERIFY(!x.clipboardOwned());
+    QVERIFY(xdotool(QStringLiteral("key Down Return")));  // the first enabled item, "Вставити"
+
+    // A paste of text on the clipboard goes in as before.
+    owner = x.own(QStringLiteral("Київ"));
+    QTRY_VERIFY_WITH_TIMEOUT(x.clipboardOwned(), 20000);
+    QVERIFY(xdotool(QStringLiteral("key ctrl+v")));
+    QVERIFY(xdotool(QStringLiteral("mousemove --window %1 100 200 mousedown 1 mousemove --window %1 300 400 mouseup 1")));
+    QVERIFY(xdotool(QStringLiteral("mousemove --window %1 150 708 click 1")));
+    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(bank::TextFile).size(), 4 * 128, 20000);
+    QCOMPARE(fileBytes(bank::TextFile).left(7), stored(QStringLiteral("1Київ")));
+    QCOMPARE(program.state(), QProcess::Running);
+    owner->terminate();
+    owner->waitForFinished();
+    program.kill();
+    program.waitForFinished();
 }
 
 QTEST_MAIN(EntryTest)

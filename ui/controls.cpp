@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -153,6 +154,13 @@ void TextBox::setText(const QString& text) { setPlainText(fromCrLf(text)); }
 
 // The document's raw text, not toPlainText(), which turns non-breaking spaces into plain ones.
 QString TextBox::text() const { return toCrLf(document()->toRawText()); }
+
+// Every paste, drop and middle click comes here. With no owner of the X clipboard or of the
+// primary selection Qt hands over data with no format at all, and Qt 6.4's own insertion
+// then ends the program.
+void TextBox::insertFromMimeData(const QMimeData* source) {
+    if (source && source->hasText()) QPlainTextEdit::insertFromMimeData(source);
+}
 
 void TextBox::setColors(const QColor& back, const QColor& fore) {
     QPalette p = palette();

@@ -61,6 +61,7 @@ protected:
 };
 
 // A multi-line text box. Its text gives each line break as CR LF, as the bank stores it.
+// A paste of nothing (an X clipboard that no program owns) puts nothing in.
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -68,6 +69,9 @@ public:
     void setText(const QString& text);
     QString text() const;
     void setColors(const QColor& back, const QColor& fore);
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 // A rectangle or a circle with a border and a fill. It takes no mouse events: they go to
