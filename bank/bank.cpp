@@ -142,6 +142,10 @@ QByteArray encode(const QString& text) {
     return (*encoder)(heldOnly(text));
 }
 
+bool holds(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return held(c.unicode()); });
+}
+
 // Opened without waiting, since a FIFO or a device in the bank's place would block open()
 // or every read after it; only a regular file is taken. O_NONBLOCK changes nothing for a
 // regular file's reads and writes, so it is left set: one system call less per record.

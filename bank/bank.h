@@ -71,6 +71,8 @@ private:
 
 // Windows-1251; a character it cannot hold becomes '?', one byte.
 QByteArray encode(const QString& text);
+// Whether Windows-1251 has a byte for every character of the text.
+bool holds(QStringView text);
 
 class File {
 public:

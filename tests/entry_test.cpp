@@ -170,6 +170,10 @@ private slots:
     void textLimit();
     void editsCutAtTheLimit_data();
     void editsCutAtTheLimit();
+    void undoRedoAtTheLimit_data();
+    void undoRedoAtTheLimit();
+    void bankHoldsWhatTheBoxShows_data();
+    void bankHoldsWhatTheBoxShows();
     void cutTextSavesWhole();
     void saveRefusesTooLongText();
     void hugePhoto();
@@ -591,14 +595,15 @@ void EntryTest::editsCutAtTheLimit_data() {
                                             << 0;
     QTest::newRow("a pasted line break is two bytes")
         << a120 << false << QString() << QStringLiteral("ab\ncdef") << a120 + "ab\r\ncd" << 1;
-    // A character the code page lacks is one byte, a pair of surrogates one character.
+    // What the code page lacks is refused, a pair of surrogates as one character, and what
+    // is left of the edit goes in.
     QTest::newRow("characters the code page lacks")
-        << QString() << true << QString() << QString(100, u'✓') + QString(30, QChar(0x263A))
-        << QString(100, u'✓') + QString(26, QChar(0x263A)) << 1;
+        << QString() << true << QString() << QString(100, u'✓') + "так" + QString(30, QChar(0x263A)) << QStringLiteral("так")
+        << 1;
     const QString emoji = QString::fromUtf8("\U0001F600");
-    QTest::newRow("surrogate pairs stay whole") << a125 << false << QString() << emoji + emoji << a125 + emoji << 1;
-    // A letter and its combining mark go together.
-    QTest::newRow("a letter with its mark") << a125 << false << QString() << QStringLiteral("и\u0306") << a125 << 1;
+    QTest::newRow("an emoji refused whole") << a125 << false << QString() << emoji + emoji + "б" << a125 + "б" << 1;
+    // A letter and its combining mark compose into the one letter the code page holds.
+    QTest::newRow("a letter with its mark") << a125 << false << QString() << QStringLiteral("и\u0306") << a125 + "й" << 0;
 }
 
 void EntryTest::editsCutAtTheLimit() {
@@ -634,6 +639,134 @@ void EntryTest::editsCutAtTheLimit() {
         w->Text1->undo();
         QCOMPARE(w->Text1->text(), before.isEmpty() ? QStringLiteral("1") : before);
     }
+}
+
+// Undo and redo after an edit that the box cut or refused go as in a box without a limit:
+// every undo takes the text back to one it showed before an edit, down to the number, and
+// redo brings the same texts back in turn; an edit kept out whole leaves nothing to undo.
+// Each step is "k:" keys as QTest::keyClicks types them, "t:" characters typed one key each,
+// "p:" a paste, "i:" an input method's commit, or "Enter".
+void EntryTest::undoRedoAtTheLimit_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("after");
+    const QString a120(120, u'a'), x120(120, u'x');
+    QTest::newRow("typed keys") << QStringList{"k:" + QString(125, u'a'), "k:bcd"} << QString(125, u'a') + "b";
+    QTest::newRow("a paste") << QStringList{"k:abc", "p:" + QString(200, u'x')} << "abc" + QString(123, u'x');
+    QTest::newRow("an input method's commit") << QStringList{"k:abc", "p:" + x120, "i:defgh"} << "abc" + x120 + "def";
+    QTest::newRow("Enter at the limit") << QStringList{"k:abc", "Enter", "p:" + QString(121, u'x'), "Enter", "k:y"}
+                                        << "abc\r\n" + QString(121, u'x');
+    QTest::newRow("a key refused") << QStringList{"k:abc", QStringLiteral("t:ab\U0001F600c")} << "abcabc";
+    QTest::newRow("a paste in part refused") << QStringList{"k:abc", QStringLiteral("p:d\u2764\uFE0Fe"), "k:f"} << "abcdef";
+    QTest::newRow("a commit refused") << QStringList{"k:abc", QStringLiteral("i:\u6C49\u5B57"), "k:d"} << "abcd";
+    QTest::newRow("a mark typed after its letter")
+        << QStringList{"k:ab", QStringLiteral("t:\u0438\u0306"), "k:c"} << QStringLiteral("ab\u0439c");
+}
+
+void EntryTest::undoRedoAtTheLimit() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, after);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));  // Qt's complaints of positions out of range
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QStringList shown{w->Text1->text()};  // the number, selected: the first key replaces it
+    const auto record = [&] {
+        if (w->Text1->text() != shown.last()) shown << w->Text1->text();
+    };
+    for (const QString& step : steps) {
+        const QString text = step.mid(2);
+        if (step == QLatin1String("Enter")) {
+            QTest::keyClick(w->Text1, Qt::Key_Return);
+        } else if (step.startsWith(QLatin1String("k:"))) {
+            for (QChar c : text) QTest::keyClicks(w->Text1, QString(c)), record();
+        } else if (step.startsWith(QLatin1String("t:"))) {
+            for (const char32_t c : text.toUcs4()) type(w->Text1, QString::fromUcs4(&c, 1)), record();
+        } else if (step.startsWith(QLatin1String("p:"))) {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(w->Text1, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(w->Text1, &commit);
+        }
+        record();
+    }
+    QCOMPARE(w->Text1->text(), after);
+    // Back: each undo to a text shown before, earlier than the last, down to the first.
+    QList<qsizetype> back;
+    for (qsizetype at = shown.size() - 1; w->Text1->document()->isUndoAvailable();) {
+        QVERIFY2(back.size() < shown.size(), "more undos than edits");
+        QTest::keySequence(w->Text1, QKeySequence::Undo);
+        const qsizetype was = shown.lastIndexOf(w->Text1->text(), at - 1);
+        QVERIFY2(was >= 0, qPrintable(QStringLiteral("undo to %1, no earlier text").arg(w->Text1->text())));
+        back << (at = was);
+    }
+    QCOMPARE(w->Text1->text(), shown.first());
+    // Forth: redo through the same texts the other way, to the last.
+    QList<qsizetype> forth;
+    while (w->Text1->document()->isRedoAvailable() && forth.size() < shown.size()) {
+        QTest::keySequence(w->Text1, QKeySequence::Redo);
+        forth.prepend(shown.lastIndexOf(w->Text1->text()));
+    }
+    back.removeLast();
+    back.prepend(shown.size() - 1);
+    QCOMPARE(forth, back);
+    QCOMPARE(w->Text1->text(), after);
+}
+
+// What Text1 shows is what the bank stores and the pupil reads: letters that come decomposed
+// are composed, characters Windows-1251 has no byte for are refused with a beep, typed or
+// pasted, and the rest goes in.
+void EntryTest::bankHoldsWhatTheBoxShows_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("typed");  // else pasted
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("bytes");  // as 2.txt holds them
+    QTest::addColumn<int>("beeps");
+    const auto both = [](const char* name, const QString& input, const QString& shown, const QByteArray& bytes, int typedBeeps,
+                         int pastedBeeps) {
+        QTest::addRow("%s, typed", name) << input << true << shown << bytes << typedBeeps;
+        QTest::addRow("%s, pasted", name) << input << false << shown << bytes << pastedBeeps;
+    };
+    both("decomposed letters", QStringLiteral("Краи\u0306 Киі\u0308в е\u0308 И\u0306 І\u0308"), QStringLiteral("Край Київ ё Й Ї"),
+         "\xCA\xF0\xE0\xE9 \xCA\xE8\xBF\xE2 \xB8 \xC9 \xAF", 0, 0);
+    both("a mark no letter of the code page has", QStringLiteral("а\u0306 б"), QStringLiteral("а б"), "\xE0 \xE1", 1, 1);
+    both("an emoji", QStringLiteral("Сонце \U0001F600"), QStringLiteral("Сонце "), "\xD1\xEE\xED\xF6\xE5 ", 1, 1);
+    both("an emoji with a variation selector", QStringLiteral("Я \u2764\uFE0F тебе"), QStringLiteral("Я  тебе"),
+         "\xDF  \xF2\xE5\xE1\xE5", 2, 1);
+    both("a held sign with a variation selector", QStringLiteral("\u00A9\uFE0F 2024"), QStringLiteral("\u00A9 2024"), "\xA9 2024",
+         1, 1);
+    both("CJK", QStringLiteral("\u6C49\u5B57 і"), QStringLiteral(" і"), " \xB3", 2, 1);
+    both("a mix", QStringLiteral("Так \U0001F44D\U0001F3FD — ні, и\u0306ого \u6C49!"), QStringLiteral("Так  — ні, його !"),
+         "\xD2\xE0\xEA  \x97 \xED\xB3, \xE9\xEE\xE3\xEE !", 3, 1);
+    both("signs the code page holds", QStringLiteral("№ 5 — «так» … €"), QStringLiteral("№ 5 — «так» … €"),
+         "\xB9 5 \x97 \xAB\xF2\xE0\xEA\xBB \x85 \x88", 0, 0);
+}
+
+void EntryTest::bankHoldsWhatTheBoxShows() {
+    QFETCH(QString, input);
+    QFETCH(bool, typed);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, beeps);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QSignalSpy cut(w->Text1->findChild<entry::TextLimit*>(), &entry::TextLimit::cut);
+    if (typed) {
+        type(w->Text1, input);
+    } else {
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(w->Text1, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(w->Text1->text(), shown);
+    QCOMPARE(cut.size(), beeps);
+    drag(onPicture(1500, 1500), onPicture(3000, 3000));
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QVERIFY(messages.isEmpty());
+    const QByteArray record = fileBytes(bank::TextFile).left(128);
+    QCOMPARE(record.left(2 + bytes.size()), QByteArray(1, char(bytes.size())) + '\0' + bytes);
+    auto file = bank::File::open(bank::TextFile, bank::File::Access::Read);
+    QVERIFY(file.ok());
+    const auto read = file.take().readText(1);
+    QVERIFY(read.ok());
+    QCOMPARE(read.value(), shown);  // as the pupil's window reads it
 }
 
 // A session with a text pasted too long saves every question whole, with no message.
@@ -906,7 +1039,7 @@ void EntryTest::pasteWithNothingOnTheClipboard() {
     const QString form = windows().constFirst();
     // An xdotool command on the program's window; when it fails, whether the program ended.
     const auto xdotool = [&](const QString& commands) {
-        if (x.run(QStringLiteral("xdotool"), commands.arg(form).split(u' '))) return true;
+        if (x.run(QStringLiteral("xdotool"), QString(commands).replace(QLatin1String("%1"), form).split(u' '))) return true;
         if (program.waitForFinished(3000))
             qWarning("the program has ended%s", program.exitStatus() == QProcess::CrashExit ? " by a crash" : "");
         return false;

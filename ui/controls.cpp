@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -150,16 +151,99 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setFrameShape(QFrame::Box);
 }
 
-void TextBox::setText(const QString& text) { setPlainText(fromCrLf(text)); }
+namespace {
+
+// Line breaks as the document holds them: each CR LF, CR or LF a paragraph's end, as Qt
+// itself takes them in.
+QString documentText(const QString& text) {
+    return fromCrLf(text).replace(u'\r', QChar::ParagraphSeparator).replace(u'\n', QChar::ParagraphSeparator);
+}
+
+// Whether Qt takes the key in as typed text: a printable character (or a pair of
+// surrogates, a formatting character, one for private use), not a Ctrl shortcut.
+bool typesText(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty()) return false;
+    const QChar c = text.front();
+    if (c.category() == QChar::Other_Format) return true;
+    const Qt::KeyboardModifiers shortcut = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (shortcut == Qt::ControlModifier) return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse || c.isHighSurrogate() || c == u'\t';
+}
+
+}  // namespace
+
+void TextBox::setText(const QString& text) {
+    const QString now = document()->toRawText();
+    setPlainText(filtered(now, {0, int(now.size()), documentText(text)}).text);
+}
+
+QString TextBox::withCrLf(const QString& documentText) { return toCrLf(documentText); }
 
 // The document's raw text, not toPlainText(), which turns non-breaking spaces into plain ones.
-QString TextBox::text() const { return toCrLf(document()->toRawText()); }
+// Its line breaks, between paragraphs or within one (Shift+Enter), become CR LF.
+QString TextBox::text() const { return withCrLf(document()->toRawText()); }
+
+TextBox::Edit TextBox::filtered(const QString& document, const Edit& edit) const {
+    if (!filter_) return edit;
+    const Edit kept = filter_(document, edit);
+    // An edit whose text is kept out whole changes nothing, so a selection stays.
+    if (kept.text.isEmpty() && !edit.text.isEmpty()) return {edit.from, edit.from, {}};
+    return kept;
+}
+
+// Puts `text` in place of the selection as far as the filter lets it. False when the filter
+// lets it in as it is, for Qt to put in its own way (which joins typed keys for undo).
+bool TextBox::putFiltered(const QString& text) {
+    QTextCursor cursor = textCursor();
+    const Edit wanted{cursor.selectionStart(), cursor.selectionEnd(), documentText(text)};
+    const Edit edit = filtered(document()->toRawText(), wanted);
+    if (edit == wanted) return false;
+    if (edit.from == edit.to && edit.text.isEmpty()) return true;
+    cursor.setPosition(edit.from);
+    cursor.setPosition(edit.to, QTextCursor::KeepAnchor);
+    cursor.insertText(edit.text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    return true;
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    QString typed;
+    if (event->matches(QKeySequence::InsertParagraphSeparator))
+        typed = QChar::ParagraphSeparator;
+    else if (event->matches(QKeySequence::InsertLineSeparator))
+        typed = QChar::LineSeparator;
+    else if (typesText(*event))
+        typed = event->text();
+    if (!typed.isEmpty() && putFiltered(typed))
+        event->accept();
+    else
+        QPlainTextEdit::keyPressEvent(event);
+}
+
+// Qt takes the selection out first, then puts the commit string in place of the replacement
+// range around the caret: the filter is asked about that, on the text less the selection.
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->commitString().isEmpty() || !filter_) return QPlainTextEdit::inputMethodEvent(event);
+    const QTextCursor cursor = textCursor();
+    const int at = cursor.selectionStart();
+    const QString rest = document()->toRawText().remove(at, cursor.selectionEnd() - at);
+    const int from = at + event->replacementStart();
+    const Edit wanted{from, from + event->replacementLength(), documentText(event->commitString())};
+    const Edit edit = filtered(rest, wanted);
+    if (edit == wanted) return QPlainTextEdit::inputMethodEvent(event);
+    QInputMethodEvent kept(event->preeditString(), event->attributes());
+    kept.setCommitString(edit.text, edit.from - at, edit.to - edit.from);
+    QPlainTextEdit::inputMethodEvent(&kept);
+    event->setAccepted(kept.isAccepted());
+}
 
 // Every paste, drop and middle click comes here. With no owner of the X clipboard or of the
 // primary selection Qt hands over data with no format at all, and Qt 6.4's own insertion
 // then ends the program.
 void TextBox::insertFromMimeData(const QMimeData* source) {
-    if (source && source->hasText()) QPlainTextEdit::insertFromMimeData(source);
+    if (source && source->hasText() && !putFiltered(source->text())) QPlainTextEdit::insertFromMimeData(source);
 }
 
 void TextBox::setColors(const QColor& back, const QColor& fore) {

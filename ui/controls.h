@@ -61,17 +61,40 @@ protected:
 };
 
 // A multi-line text box. Its text gives each line break as CR LF, as the bank stores it.
+// Whatever goes in, typed, pasted, dropped, an input method's commit or set, passes its
+// filter first: what the filter keeps out never enters the text, nor its undo history.
 // A paste of nothing (an X clipboard that no program owns) puts nothing in.
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
+    // `text` put in place of the characters `from` to `to` of the document's text, in which a
+    // line break is one character (U+2029, or U+2028 within a paragraph).
+    struct Edit {
+        int from = 0, to = 0;
+        QString text;
+        bool operator==(const Edit&) const = default;
+    };
+    // Given the document's text and an edit, gives the edit to make instead.
+    using Filter = std::function<Edit(const QString& document, const Edit& edit)>;
+
     explicit TextBox(QWidget* parent);
     void setText(const QString& text);
     QString text() const;
     void setColors(const QColor& back, const QColor& fore);
+    void setFilter(Filter filter) { filter_ = std::move(filter); }
+    // The document's text with each line break as CR LF.
+    static QString withCrLf(const QString& documentText);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    Edit filtered(const QString& document, const Edit& edit) const;
+    bool putFiltered(const QString& text);
+
+    Filter filter_;
 };
 
 // A rectangle or a circle with a border and a fill. It takes no mouse events: they go to

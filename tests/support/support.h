@@ -17,7 +17,8 @@ QByteArray fileBytes(const QString& name);
 // Whether each of the two colours' red, green and blue lies within `tolerance` of the other's.
 bool near(const QColor& a, const QColor& b, int tolerance);
 
-// Types text as keys, one key event a character; QTest::keyClicks takes Latin-1 letters only.
+// Types text as keys, one key event a character (one beyond the BMP is one key too, as a
+// keyboard sends it); QTest::keyClicks takes Latin-1 letters only.
 void type(QWidget* widget, const QString& text);
 
 }  // namespace support
