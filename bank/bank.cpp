@@ -181,7 +181,12 @@ Status File::writeRecord(int record, const char* data, int size) {
     for (ssize_t done = 0; done < RecordLength;) {
         const ssize_t n = ::pwrite(fd_, buffer + done, RecordLength - done, at + done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return systemError(Error::Write, n < 0 ? errno : ENOSPC);
+        if (n <= 0) {
+            // A file-size limit or a full disk may let in the first part of the record.
+            Error error = systemError(Error::Write, n < 0 ? errno : ENOSPC);
+            error.written = int(done);
+            return error;
+        }
         done += n;
     }
     return {};

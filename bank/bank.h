@@ -29,6 +29,7 @@ struct Error {
     QString reason;  // why, in Ukrainian; for TooLong, empty
     int bytes = 0;   // for TooLong, the encoded length of the text
     int errnum = 0;  // the system's error number, when the system gave one
+    int written = 0;  // for Write, the bytes of the record that reached the file before it failed
 };
 
 // The system's reason for an error number in Ukrainian words, whatever the user's locale,

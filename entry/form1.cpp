@@ -169,13 +169,14 @@ void Form1::Command2_Click() {
 
 // Each record is written text first, then coordinate, and both files are closed behind it:
 // the records before `record` are this save's in both files; of `record` itself the text
-// is when only its coordinate failed, and both are when only a close did.
+// is when only its coordinate failed, and both are when only a close did. A write that
+// failed may have let in the first part of its record.
 QString stoppedSave(int record, const bank::Error& error) {
     const bool textOnly = error.kind == bank::Error::Write && error.file == bank::CoordinateFile;
     const int done = error.kind == bank::Error::Close ? record : record - 1;  // records whole in both files
     const QString why = bank::message(error) + QLatin1Char('.');
     const QString again = QStringLiteral("Усуньте причину й запишіть ще раз.");
-    if (done == 0 && !textOnly)
+    if (done == 0 && !textOnly && error.written == 0)
         return QStringLiteral("Нічого не записано. %1\nБанк запитань лишився таким, яким був.\n%2").arg(why, again);
     QStringList lines{QStringLiteral("Запис зупинився на запитанні №%1. %2").arg((record - 1) / 4 + 1).arg(why)};
     const int whole = done / 4, part = done % 4;
@@ -191,6 +192,12 @@ QString stoppedSave(int record, const bank::Error& error) {
                      .arg(part)
                      .arg(done + 1);
     if (textOnly) lines << QStringLiteral("Лише у файлі «%1» запис №%2 уже новий.").arg(bank::TextFile).arg(record);
+    if (error.written > 0)
+        lines << QStringLiteral("У файлі «%1» запис №%2 записано частково: нові лише перші %3 з %4 байтів.")
+                     .arg(error.file)
+                     .arg(record)
+                     .arg(error.written)
+                     .arg(bank::RecordLength);
     return (lines << again).join(QLatin1Char('\n'));
 }
 

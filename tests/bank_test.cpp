@@ -511,10 +511,14 @@ void BankTest::writeFailures_data() {
     QTest::addColumn<Access>("access");
     QTest::addColumn<bool>("text");
     QTest::addColumn<int>("errnum");
-    QTest::newRow("coordinate through read access") << bank::CoordinateFile << Access::Read << false << EBADF;
-    QTest::newRow("text through read access") << bank::TextFile << Access::Read << true << EBADF;
-    QTest::newRow("coordinate past a file-size limit") << bank::CoordinateFile << Access::ReadWrite << false << EFBIG;
-    QTest::newRow("text past a file-size limit") << bank::TextFile << Access::ReadWrite << true << EFBIG;
+    QTest::addColumn<int>("room");  // bytes of record 2 that a file-size limit lets in
+    QTest::newRow("coordinate through read access") << bank::CoordinateFile << Access::Read << false << EBADF << 0;
+    QTest::newRow("text through read access") << bank::TextFile << Access::Read << true << EBADF << 0;
+    QTest::newRow("coordinate past a file-size limit") << bank::CoordinateFile << Access::ReadWrite << false << EFBIG << 0;
+    QTest::newRow("text past a file-size limit") << bank::TextFile << Access::ReadWrite << true << EFBIG << 0;
+    // The part of the record that fits is in the file, and the error says how much.
+    QTest::newRow("coordinate, a limit within it") << bank::CoordinateFile << Access::ReadWrite << false << EFBIG << 1;
+    QTest::newRow("text, a limit within it") << bank::TextFile << Access::ReadWrite << true << EFBIG << 100;
 }
 
 void BankTest::writeFailures() {
@@ -522,6 +526,7 @@ void BankTest::writeFailures() {
     QFETCH(Access, access);
     QFETCH(bool, text);
     QFETCH(int, errnum);
+    QFETCH(int, room);
     const QByteArray before = recordFromHex("0300d2e0ea");
     QVERIFY(writeFile(name, before));
 
@@ -529,7 +534,7 @@ void BankTest::writeFailures() {
     VERIFY_OK(opened);
     File file = opened.take();
     std::optional<faults::FileSizeLimit> limit;
-    if (errnum == EFBIG) QVERIFY(limit.emplace(bank::RecordLength).ok());  // room for record 1 only
+    if (errnum == EFBIG) QVERIFY(limit.emplace(bank::RecordLength + room).ok());
     const bank::Status written = text ? file.writeText(2, QStringLiteral("Так")) : file.writeCoordinate(2, 1200);
     QVERIFY(!written.ok());
     QCOMPARE(written.error().kind, Error::Write);
@@ -537,8 +542,10 @@ void BankTest::writeFailures() {
     QCOMPARE(written.error().errnum, errnum);
     QCOMPARE(written.error().reason, bank::reason(errnum));
     QVERIFY(bank::message(written.error()).contains(written.error().reason));
+    QCOMPARE(written.error().written, room);
     VERIFY_OK(file.close());
-    QCOMPARE(fileBytes(name), before);
+    const QByteArray record = text ? recordFromHex("0300d2e0ea") : recordFromHex("b004");
+    QCOMPARE(fileBytes(name), before + record.left(room));
 }
 
 // The reasons a user meets read in Ukrainian whatever the locale; the rest as the system

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +97,47 @@ private:
     QProcess server_;
     QString display_;
 };
+
+// What a stopped save's message says of each record of a bank file: the bytes of this save
+// (whole, or only its first bytes), or the bytes it held before. The file as the message
+// says it is, made of the two, or nothing when the message leaves a record unaccounted for.
+std::optional<QByteArray> asSaid(const QString& message, const QString& file, const QByteArray& before, const QByteArray& saved) {
+    constexpr int New = bank::RecordLength, Old = 0, Unsaid = -1;
+    const int records = int(std::max(before.size(), saved.size()) / bank::RecordLength);
+    QList<int> said(records + 1, Unsaid);  // by record number; a number of new bytes
+    const auto set = [&](int from, int to, int state) {
+        for (int r = std::max(from, 1); r <= std::min(to, records); ++r) said[r] = state;
+    };
+    const auto each = [&](const char* pattern, const auto& claim) {
+        for (const auto& m : QRegularExpression(QString::fromUtf8(pattern)).globalMatch(message)) claim(m);
+    };
+    each("Банк запитань лишився таким, яким був", [&](const auto&) { set(1, records, Old); });
+    each("Запитання №1 збережено повністю в обох файлах", [&](const auto&) { set(1, 4, New); });
+    each("Запитання №1–(\\d+) збережено повністю в обох файлах", [&](const auto& m) { set(1, 4 * m.captured(1).toInt(), New); });
+    each("Від запитання №(\\d+) далі банк містить те, що було в ньому раніше",
+         [&](const auto& m) { set(4 * m.captured(1).toInt() - 3, records, Old); });
+    each(
+        "Запитання №(\\d+) записано лише частково \\((\\d) з 4 записів\\); від запису №(\\d+) далі банк містить те, що було в "
+        "ньому раніше",
+        [&](const auto& m) {
+            const int first = 4 * m.captured(1).toInt() - 3;
+            set(first, first + m.captured(2).toInt() - 1, New);
+            set(m.captured(3).toInt(), records, Old);
+        });
+    each("Лише у файлі «([^»]+)» запис №(\\d+) уже новий", [&](const auto& m) {
+        if (m.captured(1) == file) set(m.captured(2).toInt(), m.captured(2).toInt(), New);
+    });
+    each("У файлі «([^»]+)» запис №(\\d+) записано частково: нові лише перші (\\d+) з 128 байтів", [&](const auto& m) {
+        if (m.captured(1) == file) set(m.captured(2).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    });
+    QByteArray bytes;
+    for (int r = 1; r <= records; ++r) {
+        if (said[r] == Unsaid) return std::nullopt;
+        const qsizetype at = qsizetype(r - 1) * bank::RecordLength;
+        bytes += saved.mid(at, said[r]) + before.mid(at + said[r], bank::RecordLength - said[r]);
+    }
+    return bytes;
+}
 
 QStringList echo(const Form1& w) {
     QStringList lines;
@@ -184,6 +226,8 @@ private slots:
     void shiftEnterBreaksTheLine();
     void saveSaysWhatIsOnDisk_data();
     void saveSaysWhatIsOnDisk();
+    void everyByteLimit_data();
+    void everyByteLimit();
     void fileSizeLimitDoesNotEndTheProgram();
     void stoppedAfterSomeWrites_data();
     void stoppedAfterSomeWrites();
@@ -921,6 +965,51 @@ void EntryTest::saveSaysWhatIsOnDisk() {
     QCOMPARE(w->k, 0);
 }
 
+// Under a file-size limit at any byte, on a record's boundary or within one, a save says
+// what is on disk: the message, read record by record, makes both files as they are.
+void EntryTest::everyByteLimit_data() {
+    QTest::addColumn<bool>("olderBank");  // of three questions; else an empty folder
+    QTest::newRow("over an older bank") << true;
+    QTest::newRow("in an empty folder") << false;
+}
+
+void EntryTest::everyByteLimit() {
+    QFETCH(bool, olderBank);
+    const auto enterThree = [this](const char* text, int x) {
+        for (int q = 1; q <= 3; ++q)
+            enter(QStringLiteral("%1 %2").arg(QString::fromUtf8(text)).arg(q), onPicture(x, 1500 + 150 * q),
+                  onPicture(x + 3000, 3000 + 150 * q));
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+    };
+    if (olderBank) enterThree("Старе", 150);
+    const std::array<QString, 2> files{bank::CoordinateFile, bank::TextFile};
+    std::array<QByteArray, 2> before{fileBytes(files[0]), fileBytes(files[1])};
+    enterThree("Нове", 4500);  // saved whole once, to know the bytes of this save
+    QVERIFY(messages.isEmpty());
+    const std::array<QByteArray, 2> saved{fileBytes(files[0]), fileBytes(files[1])};
+    w->hide();  // two thousand echoes, not painted
+    for (int limit = 1; limit <= 1024; ++limit) {
+        for (int f = 0; f < 2; ++f) {
+            QFile file(files[f]);
+            QVERIFY(olderBank ? file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(before[f]) == before[f].size()
+                              : !file.exists() || file.remove());
+        }
+        messages.clear();
+        {
+            const faults::FileSizeLimit fileSize(limit);
+            QVERIFY(fileSize.ok());
+            QTest::mouseClick(w->Command2, Qt::LeftButton);
+        }
+        QCOMPARE(messages.size(), 1);
+        // Each byte limit lets in some of a record: 2.txt's, written first, at limit / 128 + 1.
+        const QString stop = QStringLiteral("Запис зупинився на запитанні №%1. ").arg(limit / 512 + 1);
+        QVERIFY2(messages[0].startsWith(stop), qPrintable(messages[0]));
+        for (int f = 0; f < 2; ++f)
+            QVERIFY2(asSaid(messages[0], files[f], before[f], saved[f]) == fileBytes(files[f]),
+                     qPrintable(QStringLiteral("%1 under a limit of %2 bytes:\n%3").arg(files[f]).arg(limit).arg(messages[0])));
+    }
+}
+
 // The teacher's program ignores SIGXFSZ from its start, so that a file-size limit makes a
 // save fail and say so instead of killing the program with the session.
 void EntryTest::fileSizeLimitDoesNotEndTheProgram() {
@@ -944,18 +1033,19 @@ void EntryTest::stoppedAfterSomeWrites_data() {
     QTest::addColumn<int>("record");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("written");  // bytes of the record that reached the file
     QTest::addColumn<QString>("message");
     const QString again = QStringLiteral("\nУсуньте причину й запишіть ще раз.");
     const QString full = QStringLiteral("Не вдалося записати у файл «1.txt»: на диску не лишилося місця.");
     QTest::newRow("coordinate of record 1")
-        << 1 << int(bank::Error::Write) << bank::CoordinateFile
+        << 1 << int(bank::Error::Write) << bank::CoordinateFile << 0
         << QStringLiteral(
                "Запис зупинився на запитанні №1. %1\nВід запитання №1 далі банк містить те, що було в ньому "
                "раніше.\nЛише у файлі «2.txt» запис №1 уже новий.")
                    .arg(full) +
                again;
     QTest::newRow("coordinate of record 6")
-        << 6 << int(bank::Error::Write) << bank::CoordinateFile
+        << 6 << int(bank::Error::Write) << bank::CoordinateFile << 0
         << QStringLiteral(
                "Запис зупинився на запитанні №2. %1\nЗапитання №1 збережено повністю в обох файлах.\nЗапитання "
                "№2 записано лише частково (1 з 4 записів); від запису №6 далі банк містить те, що було в ньому "
@@ -963,11 +1053,20 @@ void EntryTest::stoppedAfterSomeWrites_data() {
                    .arg(full) +
                again;
     QTest::newRow("close after record 8")
-        << 8 << int(bank::Error::Close) << bank::TextFile
+        << 8 << int(bank::Error::Close) << bank::TextFile << 0
         << QStringLiteral(
                "Запис зупинився на запитанні №2. Не вдалося закрити файл «2.txt»: на диску не лишилося місця.\n"
                "Запитання №1–2 збережено повністю в обох файлах.\nВід запитання №3 далі банк містить те, що "
                "було в ньому раніше.") +
+               again;
+    QTest::newRow("coordinate of record 6 in part")
+        << 6 << int(bank::Error::Write) << bank::CoordinateFile << 100
+        << QStringLiteral(
+               "Запис зупинився на запитанні №2. %1\nЗапитання №1 збережено повністю в обох файлах.\nЗапитання "
+               "№2 записано лише частково (1 з 4 записів); від запису №6 далі банк містить те, що було в ньому "
+               "раніше.\nЛише у файлі «2.txt» запис №6 уже новий.\nУ файлі «1.txt» запис №6 записано частково: нові "
+               "лише перші 100 з 128 байтів.")
+                   .arg(full) +
                again;
 }
 
@@ -975,8 +1074,9 @@ void EntryTest::stoppedAfterSomeWrites() {
     QFETCH(int, record);
     QFETCH(int, kind);
     QFETCH(QString, file);
+    QFETCH(int, written);
     QFETCH(QString, message);
-    const bank::Error error{bank::Error::Kind(kind), file, bank::reason(ENOSPC), 0, ENOSPC};
+    const bank::Error error{bank::Error::Kind(kind), file, bank::reason(ENOSPC), 0, ENOSPC, written};
     QCOMPARE(entry::stoppedSave(record, error), message);
 }
 
