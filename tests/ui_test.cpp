@@ -1,22 +1,29 @@
 // Both windows as a Ukrainian desktop shows them: button faces and edges, Enter on the
-// buttons, the frame, the clock's formats, Qt's own texts and the early message.
+// buttons, the frame, the clock's formats, Qt's own texts, the early message and a background
+// that cannot be read.
 
 #include "design.h"
 #include "entry/form1.h"
 #include "ink.h"
+#include "paint_log.h"
 #include "quiz_fixture.h"
 #include "support.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace quiztest;
 using support::near;
@@ -465,6 +472,49 @@ private slots:
         const QPoint centre = QApplication::primaryScreen()->availableGeometry().center();
         QVERIFY2((box.center() - centre).manhattanLength() <= 4,
                  qPrintable(QStringLiteral("%1,%2").arg(box.center().x()).arg(box.center().y())));
+    }
+
+    // A background that cannot be read is opened once, however often the window paints, and
+    // the back colour shows in its place. The broken PNG tells its size: larger than the screen,
+    // it is decoded in part first.
+    void unreadableBackgroundOpenedOnce_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not a picture") << QByteArray("not a picture\n");
+        QByteArray png;
+        QBuffer buffer(&png);
+        QImage picture(2000, 1500, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+        QTest::newRow("PNG cut short, larger than the screen") << png.left(png.size() / 2);
+    }
+    void unreadableBackgroundOpenedOnce() {
+        QFETCH(QByteArray, bytes);
+        windows.reset();
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("background.png")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        // Each open is followed by its close: no two events in a row are alike, which the
+        // kernel would merge into one.
+        QVERIFY(watch >= 0 &&
+                inotify_add_watch(watch, QFile::encodeName(file.fileName()).constData(), IN_OPEN | IN_CLOSE) >= 0);
+
+        const QColor back = ui::color(0x0080FFFF);
+        ui::FormWindow w(QStringLiteral("Ловирис"), 15270, 10950);
+        w.setBackground(file.fileName(), back);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int paint = 0; paint < 20; ++paint) w.repaint();
+        QCOMPARE(painttest::onScreen(w).pixelColor(w.width() - 5, w.height() - 5), back);
+
+        int opens = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;)
+            for (ssize_t at = 0; at < n; at += ssize_t(sizeof(inotify_event)) + reinterpret_cast<inotify_event*>(events + at)->len)
+                opens += (reinterpret_cast<inotify_event*>(events + at)->mask & IN_OPEN) != 0;
+        close(watch);
+        QCOMPARE(opens, 1);
     }
 };
 

@@ -460,13 +460,15 @@ FormWindow::FormWindow(const QString& caption, double clientWidth, double client
 
 // Held in 24 bits a pixel: every colour of the decoded picture, a quarter less memory than Qt's
 // 32-bit form of a JPEG. Only the part within `shown` is decoded, unless `shown` is empty;
-// `whole` tells whether that was all of it.
+// `whole` tells whether that was all of it. A picture that cannot be read counts as whole:
+// reading it again would fail again.
 FormWindow::Background FormWindow::decodeBackground(const QString& pictureFile, QSize shown) {
     QImageReader reader(pictureFile);
     const QRect all(QPoint(0, 0), reader.size());
     const bool whole = shown.isEmpty() || QRect(QPoint(0, 0), shown).contains(all);
     if (!whole) reader.setClipRect(QRect(QPoint(0, 0), shown) & all);
-    return {reader.read().convertedTo(QImage::Format_RGB888), whole};
+    QImage image = reader.read().convertedTo(QImage::Format_RGB888);
+    return {image, whole || image.isNull()};
 }
 
 // A maximised window never outgrows its screen: what lies beyond the largest screen is not
