@@ -58,10 +58,22 @@ QString rating(std::int16_t grade) {
     return QStringLiteral("Чудово!!!");
 }
 
+// Image1's design rectangle, twips.
+constexpr QRect Image1Design(0, 600, 15360, 9375);
+
+// The quiz picture, read on a helper thread at the size Image1 shows it, before the box is made.
+std::future<ui::Picture> readPicture(const QWidget& window) {
+    const QRect box = ui::pixelRect(Image1Design.x(), Image1Design.y(), Image1Design.width(), Image1Design.height());
+    return std::async(std::launch::async, [pixels = box.size() * window.devicePixelRatioF()] {
+        return ui::readPicture(ui::quizPicturePath(), pixels);
+    });
+}
+
 }  // namespace
 
 Form1::Form1()
     : ui::FormWindow(QStringLiteral("Ловирис"), 15270, 10950),
+      picture_(readPicture(*this)),
       Command2(new ui::Button(this)),
       Command1(new ui::Button(this)),
       Label8(new ui::Label(this)),
@@ -119,7 +131,7 @@ Form1::Form1()
 
     Label1->design({8760, 9960, 1935, 735}, QStringLiteral("Так"), color(0x00008000), scoreFont);
 
-    place(Image1, 0, 600, 15360, 9375);
+    place(Image1, Image1Design.x(), Image1Design.y(), Image1Design.width(), Image1Design.height());
 
     stack({Command2, Command1, Label8, Label7, Shape1, Line4, Line3, Line2, Line1, Label6, Label5, Label4, Label3, Label2, Label1,
            Image1});
@@ -134,21 +146,17 @@ Form1::Form1()
 }
 
 bool Form1::Form_Load() {
-    // The picture decodes while the bank is read; a failure of either is told in that order.
-    const QString picturePath = ui::quizPicturePath();
-    auto reading = std::async(std::launch::async, [picturePath, pixels = ui::devicePixels(*Image1)] {
-        return ui::readPicture(picturePath, pixels);
-    });
+    // A failure of the bank is told before one of the picture.
     int r = 0;  // record counter: the number of the record being read
     if (const bank::Status loaded = loadBank(r); !loaded.ok()) {
         report(bank::message(loaded.error()) + QStringLiteral(".\nВікторину не можна почати."));
         return false;
     }
     Command2->setCaption(QStringLiteral("Запитання №1"));
-    const ui::Picture picture = reading.get();
+    const ui::Picture picture = picture_.get();
     if (picture.image.isNull()) {
         report(QStringLiteral("Не вдалося завантажити малюнок вікторини «%1»: %2.\nВікторину не можна почати.")
-                   .arg(picturePath, picture.problem));
+                   .arg(ui::quizPicturePath(), picture.problem));
         return false;
     }
     Image1->setPicture(picture.image);

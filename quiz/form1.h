@@ -5,6 +5,7 @@
 
 #include "bank.h"
 #include "controls.h"
+#include "picture.h"
 #include "table.h"
 
 #include <QTimer>
@@ -12,11 +13,16 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 
 namespace quiz {
 
 class Form1 : public ui::FormWindow {
     Q_OBJECT
+    // The quiz picture, decoding on a helper thread while the controls are built and the bank
+    // is read: declared before the controls, so that it starts first.
+    std::future<ui::Picture> picture_;
+
 public:
     Form1();
 
