@@ -41,3 +41,23 @@ build_release() {
   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build-release "$@"
 }
+
+# Xvfb on display $1 at a common school screen's size, with openbox, for the benchmarks that
+# drive the programs on a real X server; both end with the calling script. Sets DISPLAY.
+start_x_session() {
+  export DISPLAY=$1
+  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  local _
+  for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+  openbox >/dev/null 2>&1 &
+  sleep 1
+}
+
+# Median and quartiles of the numbers on standard input, one a line: "MEDIAN Q1 Q3"
+# (quartiles by linear interpolation between the ranks).
+spread() {
+  sort -g | awk '
+    function q(p,   h, l) { h = (NR - 1) * p + 1; l = int(h); return v[l] + (h - l) * (v[l + 1] - v[l]) }
+    { v[NR] = $1 }
+    END { if (NR) { v[NR + 1] = v[NR]; printf "%g %g %g\n", q(0.5), q(0.25), q(0.75) } }'
+}
