@@ -3,26 +3,22 @@
 // thread's CPU time (CLOCK_THREAD_CPUTIME_ID) as manual time: the set-up between the timed
 // steps is left out.
 
-#include "bank.h"
 #include "design.h"
 #include "quiz/form1.h"
+#include "quiz_folder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 
 namespace {
-
-constexpr int Questions = 100;
 
 double threadSeconds() {
     timespec t;
@@ -40,30 +36,6 @@ void timed(benchmark::State& state, Step&& step) {
 
 // Everything queued so far, the repaint included, done now.
 void settle() { QCoreApplication::processEvents(); }
-
-// The quiz folder for the whole run: the sample picture and a bank of 100 questions, ten
-// rectangles of 60 x 30 pixels to a row.
-bool makeQuizFolder(const QTemporaryDir& dir) {
-    if (!dir.isValid() || !QDir(dir.path()).mkdir(QStringLiteral("мал")) ||
-        !QFile::copy(QStringLiteral(SAMPLE_DIR "/мал/1.jpg"), dir.filePath(QStringLiteral("мал/1.jpg"))) ||
-        !QDir::setCurrent(dir.path()))
-        return false;
-    auto coordinates = bank::File::open(bank::CoordinateFile);
-    auto texts = bank::File::open(bank::TextFile);
-    if (!coordinates.ok() || !texts.ok()) return false;
-    bank::File file1 = coordinates.take(), file2 = texts.take();
-    for (int q = 1; q <= Questions; ++q) {
-        const int x1 = 15 * (20 + 95 * ((q - 1) % 10)), y1 = 600 + 15 * (10 + 60 * ((q - 1) / 10));
-        const int corners[] = {x1, x1 + 15 * 60, y1, y1 + 15 * 30};
-        for (int c = 1; c <= 4; ++c) {
-            const int r = bank::recordNumber(q, c);
-            if (!file1.writeCoordinate(r, std::int16_t(corners[c - 1])).ok() ||
-                !file2.writeText(r, QStringLiteral("Запитання %1").arg(q)).ok())
-                return false;
-        }
-    }
-    return file1.close().ok() && file2.close().ok();
-}
 
 // The window as the pupil finds it, at the size of a common school screen; its timer is
 // driven by the benchmark.
@@ -117,7 +89,8 @@ void clockText(benchmark::State& state) {
 }
 
 // A right answer to the question on screen with range(0) crosses drawn already, over the
-// other questions' rectangles as judged clicks draw them.
+// other questions' rectangles as judged clicks draw them. The rectangles touch: the repaint
+// of the new cross draws again the crosses of its neighbours that reach into it.
 void judgedClick(benchmark::State& state) {
     const int crosses = int(state.range(0));
     for (auto _ : state) {
@@ -156,7 +129,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ui::initApplication();
     QTemporaryDir folder;
-    if (!makeQuizFolder(folder)) {
+    if (!folder.isValid() || !benchfolder::write(folder.path())) {
         std::fprintf(stderr, "window_bench: cannot make the quiz folder\n");
         return 1;
     }
