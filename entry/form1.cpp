@@ -17,7 +17,7 @@ using ui::designFont;
 using ui::place;
 
 Form1::Form1()
-    : ui::FormWindow(QStringLiteral("Form1"), 14295, 11055),
+    : ui::FormWindow(QStringLiteral("Form1"), 14295, 11055, QStringLiteral(":/entry-background.jpg")),
       Text1(new ui::TextBox(this)),
       Command2(new ui::Button(this)),
       Command1(new ui::Button(this)),
@@ -29,8 +29,6 @@ Form1::Form1()
       Label2(new ui::Label(this)),
       Image2(new ui::ImageBox(this, false)),
       Image3(new ui::ImageBox(this, false)) {
-    setBackground(QStringLiteral(":/entry-background.jpg"));
-
     place(Text1, 120, 0, 15015, 615);
     Text1->setText(QStringLiteral("Введи в це вікно текст до запитання при потребі"));
     Text1->setColors(color(0x00FF0000), color(0x80000005));

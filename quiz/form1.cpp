@@ -72,7 +72,7 @@ std::future<ui::Picture> readPicture(const QWidget& window) {
 }  // namespace
 
 Form1::Form1()
-    : ui::FormWindow(QStringLiteral("Ловирис"), 15270, 10950),
+    : ui::FormWindow(QStringLiteral("Ловирис"), 15270, 10950, QStringLiteral(":/quiz-background.jpg"), color(0x0080FFFF)),
       picture_(readPicture(*this)),
       Command2(new ui::Button(this)),
       Command1(new ui::Button(this)),
@@ -91,8 +91,6 @@ Form1::Form1()
       Label1(new ui::Label(this)),
       Image1(new ui::ImageBox(this, true)),
       nextRandom(reseededRandom) {
-    setBackground(QStringLiteral(":/quiz-background.jpg"), color(0x0080FFFF));
-
     Timer1.setInterval(300);
 
     Command2->design({1200, 9960, 3855, 615}, QStringLiteral("Запитання №"), color(0x00FFFF00));

@@ -501,8 +501,7 @@ private slots:
                 inotify_add_watch(watch, QFile::encodeName(file.fileName()).constData(), IN_OPEN | IN_CLOSE) >= 0);
 
         const QColor back = ui::color(0x0080FFFF);
-        ui::FormWindow w(QStringLiteral("Ловирис"), 15270, 10950);
-        w.setBackground(file.fileName(), back);
+        ui::FormWindow w(QStringLiteral("Ловирис"), 15270, 10950, file.fileName(), back);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         for (int paint = 0; paint < 20; ++paint) w.repaint();

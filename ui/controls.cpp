@@ -443,10 +443,12 @@ void Surface::paintEvent(QPaintEvent* event) {
 
 // ---- FormWindow
 
-FormWindow::FormWindow(const QString& caption, double clientWidth, double clientHeight)
+FormWindow::FormWindow(const QString& caption, double clientWidth, double clientHeight, const QString& backgroundFile,
+                       const QColor& backColor)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       surface_(nullptr) {
+    setBackground(backgroundFile, backColor);  // first: the decode has the rest of start-up to run in
     setWindowTitle(caption);
     setFont(defaultFont());
     QIcon icon;

@@ -215,16 +215,17 @@ private:
 };
 
 // The design's window: maximised, a fixed border with a close box only, a background picture
-// drawn at its own size, the window icon, and one reporting point for messages.
+// drawn at its own size, beyond it the back colour (without one, the toolkit's), the window
+// icon, and one reporting point for messages.
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
     using Reporter = std::function<void(const QString& message)>;
 
-    FormWindow(const QString& caption, double clientWidth, double clientHeight);
-    // The picture is decoded on a helper thread while the window is built; the first paint
-    // waits for it.
-    void setBackground(const QString& pictureFile, const QColor& backColor = {});
+    // The background picture is decoded on a helper thread while the window is built; the
+    // first paint waits for it.
+    FormWindow(const QString& caption, double clientWidth, double clientHeight, const QString& backgroundFile,
+               const QColor& backColor = {});
     Surface* surface() const { return surface_; }
 
     // Every message of the window goes here; a message box unless a test captures them.
@@ -251,6 +252,7 @@ private:
         bool whole = true;  // false: decoded only as far as the screens reached
     };
     static Background decodeBackground(const QString& pictureFile, QSize shown);
+    void setBackground(const QString& pictureFile, const QColor& backColor);
     const QImage& background();
 
     std::future<Background> decoding_;
