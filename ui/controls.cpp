@@ -16,6 +16,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace ui {
 
@@ -460,6 +461,28 @@ FormWindow::FormWindow(const QString& caption, double clientWidth, double client
     reporter_ = [this](const QString& message) { QMessageBox::warning(isVisible() ? this : nullptr, windowTitle(), message); };
 }
 
+namespace {
+
+// The picture in 24 bits a pixel, converted on the calling thread: Qt converts a picture of
+// more than 2^17 pixels on its thread pool, a thread for every core for a few milliseconds'
+// work, but a band of at most 2^16 pixels on the thread that asks.
+QImage toRgb888(const QImage& picture) {
+    if (picture.isNull()) return {};
+    QImage converted(picture.size(), QImage::Format_RGB888);
+    if (converted.isNull()) return {};
+    const int band = std::max(1, (1 << 16) / picture.width());
+    for (int top = 0; top < picture.height(); top += band) {
+        const int rows = std::min(band, picture.height() - top);
+        const QImage part = QImage(picture.constScanLine(top), picture.width(), rows, picture.bytesPerLine(), picture.format())
+                                .convertedTo(QImage::Format_RGB888);
+        for (int row = 0; row < rows; ++row)
+            std::memcpy(converted.scanLine(top + row), part.constScanLine(row), size_t(part.bytesPerLine()));
+    }
+    return converted;
+}
+
+}  // namespace
+
 // Held in 24 bits a pixel: every colour of the decoded picture, a quarter less memory than Qt's
 // 32-bit form of a JPEG. Only the part within `shown` is decoded, unless `shown` is empty;
 // `whole` tells whether that was all of it. A picture that cannot be read counts as whole:
@@ -469,7 +492,7 @@ FormWindow::Background FormWindow::decodeBackground(const QString& pictureFile, 
     const QRect all(QPoint(0, 0), reader.size());
     const bool whole = shown.isEmpty() || QRect(QPoint(0, 0), shown).contains(all);
     if (!whole) reader.setClipRect(QRect(QPoint(0, 0), shown) & all);
-    QImage image = reader.read().convertedTo(QImage::Format_RGB888);
+    QImage image = toRgb888(reader.read());
     return {image, whole || image.isNull()};
 }
 
