@@ -515,6 +515,32 @@ private slots:
         close(watch);
         QCOMPARE(opens, 1);
     }
+
+    // The background is held in 24 bits whatever the file's own form: a palette or a grey
+    // picture keeps its colours, in every band of its conversion.
+    void backgroundKeepsItsColours_data() {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("32 bits") << QImage::Format_RGB32 << QColor(200, 40, 90);
+        QTest::newRow("palette") << QImage::Format_Indexed8 << QColor(200, 40, 90);
+        QTest::newRow("grey") << QImage::Format_Grayscale8 << QColor(77, 77, 77);
+    }
+    void backgroundKeepsItsColours() {
+        QFETCH(QImage::Format, format);
+        QFETCH(QColor, colour);
+        windows.reset();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("background.png"));
+        QImage picture(1000, 900, QImage::Format_RGB32);
+        picture.fill(colour);
+        QVERIFY(picture.convertToFormat(format).save(file, "PNG"));
+        ui::FormWindow w(QStringLiteral("Ловирис"), 15270, 10950, file, ui::color(0x0080FFFF));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QImage shown = painttest::repaintedWhole(w);
+        for (const QPoint at : {QPoint(0, 0), QPoint(500, 365), QPoint(999, w.height() - 1)})
+            QCOMPARE(shown.pixelColor(at), colour);
+    }
 };
 
 QTEST_MAIN(UiTest)

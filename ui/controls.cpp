@@ -470,11 +470,12 @@ QImage toRgb888(const QImage& picture) {
     if (picture.isNull()) return {};
     QImage converted(picture.size(), QImage::Format_RGB888);
     if (converted.isNull()) return {};
-    const int band = std::max(1, (1 << 16) / picture.width());
-    for (int top = 0; top < picture.height(); top += band) {
-        const int rows = std::min(band, picture.height() - top);
-        const QImage part = QImage(picture.constScanLine(top), picture.width(), rows, picture.bytesPerLine(), picture.format())
-                                .convertedTo(QImage::Format_RGB888);
+    const int bandRows = std::max(1, (1 << 16) / picture.width());
+    for (int top = 0; top < picture.height(); top += bandRows) {
+        const int rows = std::min(bandRows, picture.height() - top);
+        QImage band(picture.constScanLine(top), picture.width(), rows, picture.bytesPerLine(), picture.format());
+        band.setColorTable(picture.colorTable());  // a palette picture's colours
+        const QImage part = band.convertedTo(QImage::Format_RGB888);
         for (int row = 0; row < rows; ++row)
             std::memcpy(converted.scanLine(top + row), part.constScanLine(row), size_t(part.bytesPerLine()));
     }
