@@ -7,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit a save fails with EFBIG and says so
+    ui::startFontConfiguration();
     QApplication app(argc, argv);
     ui::initApplication();
     entry::Form1 window;

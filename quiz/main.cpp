@@ -4,6 +4,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    ui::startFontConfiguration();
     QApplication app(argc, argv);
     ui::initApplication();
     quiz::Form1 w;

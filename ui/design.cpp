@@ -13,8 +13,11 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 
 namespace ui {
@@ -139,8 +142,24 @@ QFont designFont(const QString& family, double points, int weight, bool italic) 
 
 QFont defaultFont() { return designFont(QStringLiteral("MS Sans Serif"), 8.25); }
 
+namespace {
+
+std::future<void>& fontConfiguration() {
+    static std::future<void> reading;
+    return reading;
+}
+
+}  // namespace
+
+void startFontConfiguration() {
+    // A failure shows when Qt reads the configuration itself, as it would without this.
+    fontConfiguration() = std::async(std::launch::async, [] { static_cast<void>(FcInit()); });
+}
+
 void initApplication() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Read once: without the wait Qt would read it again on this thread meanwhile.
+    if (fontConfiguration().valid()) fontConfiguration().get();
     installFonts();
     // Context menus, message box buttons: without the file Qt's own texts stay English.
     auto* translator = new QTranslator(qApp);

@@ -45,6 +45,10 @@ QFont designFont(const QString& family, double points, int weight = 400, bool it
 // The window's default font where a design sets none.
 QFont defaultFont();
 
+// Once per program, before the QApplication: fontconfig reads the system's font configuration
+// on a helper thread (several milliseconds of XML) while the application connects to the
+// display. initApplication waits for it before the fonts are set up.
+void startFontConfiguration();
 // Once per program, before the first window: style, fonts, Qt's own texts in Ukrainian.
 void initApplication();
 
