@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTime>
@@ -107,15 +108,27 @@ const QHash<QString, QStringList>& substitutes() {
     return table;
 }
 
+// Whether a family is installed, from the list of them all, read once: QFontDatabase::hasFamily
+// has fontconfig substitute the name on every call, each costing more than the whole list.
+// A family that more than one foundry makes is listed once for each, as "Family [Foundry]".
+bool isInstalled(const QString& family) {
+    static const QSet<QString> all = [] {
+        QSet<QString> names;
+        for (const QString& listed : QFontDatabase::families())
+            names.insert(listed.section(QLatin1String(" ["), 0, 0).toCaseFolded());
+        return names;
+    }();
+    return all.contains(family.toCaseFolded());
+}
+
 }  // namespace
 
-// Each family is looked up once: every look-up asks fontconfig anew, and the designs ask
-// for the same few families again and again.
+// Each family is looked up once: the designs ask for the same few families again and again.
 QString fontFamily(const QString& family) {
     static QHash<QString, QString> found;
     if (const auto known = found.constFind(family); known != found.constEnd()) return *known;
     const QStringList candidates = substitutes().value(family, {family});
-    const auto installed = std::find_if(candidates.begin(), candidates.end(), QFontDatabase::hasFamily);
+    const auto installed = std::find_if(candidates.begin(), candidates.end(), isInstalled);
     return found[family] = installed != candidates.end() ? *installed : candidates.last();
 }
 
