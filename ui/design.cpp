@@ -21,6 +21,8 @@
 #include <future>
 #include <limits>
 
+#include <locale.h>
+
 namespace ui {
 
 QPointF pixelPoint(double xTwips, double yTwips) { return {toPixels(xTwips), toPixels(yTwips)}; }
@@ -165,8 +167,18 @@ std::future<void>& fontConfiguration() {
 }  // namespace
 
 void startFontConfiguration() {
-    // A failure shows when Qt reads the configuration itself, as it would without this.
-    fontConfiguration() = std::async(std::launch::async, [] { static_cast<void>(FcInit()); });
+    fontConfiguration() = std::async(std::launch::async, [] {
+        // The numbers in the configuration are read in a locale of the thread's own: the
+        // application sets the process's locale meanwhile, which is not safe while in use.
+        const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+        if (c) uselocale(c);
+        // A failure shows when Qt reads the configuration itself, as it would without this.
+        static_cast<void>(FcInit());
+        if (c) {
+            uselocale(LC_GLOBAL_LOCALE);
+            freelocale(c);
+        }
+    });
 }
 
 void initApplication() {
