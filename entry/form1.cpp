@@ -191,7 +191,7 @@ QString stoppedSave(int record, const bank::Error& error) {
                      .arg(done + 1);
     if (textOnly) lines << QStringLiteral("Лише у файлі «%1» запис №%2 уже новий.").arg(bank::TextFile).arg(record);
     if (error.written > 0)
-        lines << QStringLiteral("У файлі «%1» запис №%2 записано частково: нові лише перші %3 з %4 байтів.")
+        lines << QStringLiteral("Але у файлі «%1» запис №%2 записано частково: нові лише перші %3 з %4 байтів.")
                      .arg(error.file)
                      .arg(record)
                      .arg(error.written)

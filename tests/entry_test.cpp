@@ -127,7 +127,7 @@ std::optional<QByteArray> asSaid(const QString& message, const QString& file, co
     each("Лише у файлі «([^»]+)» запис №(\\d+) уже новий", [&](const auto& m) {
         if (m.captured(1) == file) set(m.captured(2).toInt(), m.captured(2).toInt(), New);
     });
-    each("У файлі «([^»]+)» запис №(\\d+) записано частково: нові лише перші (\\d+) з 128 байтів", [&](const auto& m) {
+    each("Але у файлі «([^»]+)» запис №(\\d+) записано частково: нові лише перші (\\d+) з 128 байтів", [&](const auto& m) {
         if (m.captured(1) == file) set(m.captured(2).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     });
     QByteArray bytes;
@@ -1064,7 +1064,7 @@ void EntryTest::stoppedAfterSomeWrites_data() {
         << QStringLiteral(
                "Запис зупинився на запитанні №2. %1\nЗапитання №1 збережено повністю в обох файлах.\nЗапитання "
                "№2 записано лише частково (1 з 4 записів); від запису №6 далі банк містить те, що було в ньому "
-               "раніше.\nЛише у файлі «2.txt» запис №6 уже новий.\nУ файлі «1.txt» запис №6 записано частково: нові "
+               "раніше.\nЛише у файлі «2.txt» запис №6 уже новий.\nАле у файлі «1.txt» запис №6 записано частково: нові "
                "лише перші 100 з 128 байтів.")
                    .arg(full) +
                again;
